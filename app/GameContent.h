@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/World.h"
+
+namespace app {
+
+/// Builds the game's assets and scene into `world`: the lifecycle component, the dispatcher
+/// and the start-up sequencer over the game's systems, triggered by the awake event. When every
+/// system is handled the World is asked to quit.
+void BuildGame(engine::World& world);
+
+}  // namespace app

@@ -1,0 +1,28 @@
+# One layer = one folder = one static library. Sources are collected from the folder so a new
+# file needs no list edit; CONFIGURE_DEPENDS makes the build notice added files.
+function(trelk_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(TRELK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+function(trelk_layer name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  trelk_warnings(${name})
+endfunction()
+
+# One GoogleTest program per layer, from the folder tests/<layer>.
+function(trelk_layer_tests layer)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.h)
+  add_executable(${layer}_tests ${sources})
+  target_link_libraries(${layer}_tests PRIVATE ${layer} testsupport GTest::gtest GTest::gtest_main)
+  trelk_warnings(${layer}_tests)
+  gtest_discover_tests(${layer}_tests DISCOVERY_TIMEOUT 60)
+endfunction()

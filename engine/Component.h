@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+/// Something attached to a scene object that receives the engine's lifecycle calls.
+///
+/// Lifecycle order rules (the World enforces them):
+///  - Awake runs once, when the component is first active in the scene: at AddComponent or
+///    Instantiate if its scene object is active in the hierarchy, otherwise when it becomes so.
+///    Components of templates never run any lifecycle call.
+///  - OnEnable runs right after Awake and every time the component becomes enabled and active
+///    again; OnDisable when it stops being either (disabled, its object deactivated, or before
+///    destruction). Calls alternate strictly: never two OnEnable without an OnDisable between.
+///  - Within one activation or instantiation, objects go parent first, then children in order;
+///    on each object, components in the order they were added, each receiving Awake then
+///    OnEnable before the next component.
+///  - Start runs once, at the beginning of the first frame in which the component is active
+///    and enabled, before any Update of that frame.
+///  - Update runs every frame for started, active and enabled components, in the order the
+///    components were created. A component created during the update phase first updates in
+///    the next frame.
+///  - After the updates the scheduler steps (see Scheduler), then deferred destroys take place.
+///  - Destroy: OnDisable (if enabled) for the whole hierarchy, then OnDestroy (if awoken) for
+///    the whole hierarchy, parent first; then the objects are freed and every Ref to them reads
+///    empty.
+///  - OnApplicationPause and OnApplicationQuit reach every active and enabled component.
+/// A lifecycle call that throws is reported in the engine's error log; the engine goes on.
+class Component : public Object {
+public:
+    SceneObject& GetSceneObject() const { return *sceneObject_; }
+    Transform& GetTransform() const;
+
+    /// The component's own enabled flag.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled and on a scene object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    /// `paused` is true when the application goes to the background.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class World;
+    friend class SceneObject;
+    using Factory = Component& (*)(SceneObject&);
+
+    SceneObject* sceneObject_ = nullptr;
+    Factory makeSameType_ = nullptr;  // used to copy the component when instantiating
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool startQueued_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace engine

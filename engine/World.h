@@ -1,0 +1,187 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/ObjectRegistry.h"
+#include "engine/Ref.h"
+#include "engine/Scheduler.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+/// Owns every object of one running game (assets, scene objects, components, templates) with
+/// the clock, the scheduler and the log, and runs frames. Tests make a World of their own and
+/// step it by hand.
+///
+/// The World made last and still alive is the current one: static entry points of the game
+/// (the logger, a singleton's scene search) reach the running game through Current(), since
+/// the game's code has no main function that could pass the World along.
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    /// Destroys the scene (OnDisable, OnDestroy), then unloads the assets.
+    ~World();
+
+    /// The current World, or nullptr when none exists.
+    static World* Current();
+
+    // ----- assets -----
+    /// Makes an asset, not loaded yet: set its fields, then load it.
+    template <class T>
+    T& CreateAsset(std::string name);
+    /// Loads (enables) the asset; loading a loaded asset does nothing.
+    void LoadAsset(Asset& asset);
+    /// Loads every asset not yet loaded, in creation order.
+    void LoadAssets();
+    /// Unloads (disables) the asset; it stays in the World.
+    void UnloadAsset(Asset& asset);
+
+    // ----- scene -----
+    /// Makes an active scene object with only a transform, under `parent` or as a root.
+    SceneObject& CreateSceneObject(std::string name, Transform* parent = nullptr);
+    /// Makes a template object: never run, only copied by Instantiate.
+    SceneObject& CreateTemplate(std::string name, Transform* parent = nullptr);
+    /// Copies the hierarchy of `original` into the scene under `parent` (or as a root).
+    /// Serialized fields are copied; references to objects inside the copied hierarchy point to
+    /// their copies, references outside stay; run-time fields start fresh. The copy's lifecycle
+    /// then runs as for new objects.
+    SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
+    /// As above, returning the copy of `component`.
+    template <class T>
+    T& Instantiate(const T& component, Transform* parent = nullptr);
+
+    /// Destroys the object at the end of the current frame (deferred destroy).
+    void Destroy(Object& object);
+    /// Destroys the object now.
+    void DestroyImmediate(Object& object);
+    /// Marks a scene object so that UnloadScene keeps it.
+    void KeepAcrossScenes(SceneObject& object);
+    /// Destroys every root scene object not kept across scenes (templates stay).
+    void UnloadScene();
+
+    /// The first active and enabled component of type T in the scene, in creation order.
+    template <class T>
+    T* FindObjectOfType() const;
+    /// The root scene objects in order (templates excluded).
+    std::vector<SceneObject*> RootObjects() const;
+
+    // ----- frames -----
+    /// Runs one frame lasting `seconds` of real time: Start calls, updates, the per-frame
+    /// scheduler step, the slow-update step when due, then deferred destroys.
+    void Step(double seconds);
+    /// Runs `frames` frames of `seconds` each.
+    void StepFrames(int frames, double seconds);
+    /// Runs frames in real time at the clock's target frame rate until Quit.
+    void Run();
+    /// Tells every active component the application was paused (true) or resumed (false).
+    void SetApplicationPaused(bool paused);
+    /// Tells every active component the application quits and stops Run after this frame.
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+
+    // ----- services -----
+    Clock& GetClock() { return clock_; }
+    const Clock& GetClock() const { return clock_; }
+    Scheduler& GetScheduler() { return scheduler_; }
+    Log& GetLog() { return log_; }
+    const ObjectRegistry& Registry() const { return registry_; }
+    /// The app's private data folder, where the game keeps its files.
+    const std::filesystem::path& PersistentDataPath() const { return persistentDataPath_; }
+    void SetPersistentDataPath(std::filesystem::path path) { persistentDataPath_ = std::move(path); }
+    /// Slow-update steps per second (7 by default); values below 1 count as 1.
+    void SetSlowUpdateRate(double stepsPerSecond);
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Transform;
+
+    template <class T>
+    T& Adopt(std::unique_ptr<T> object, std::string name);
+    SceneObject& NewSceneObject(std::string name, Transform* parent, bool isTemplate);
+    Component& AdoptComponent(SceneObject& owner, std::unique_ptr<Component> component);
+
+    void Activate(SceneObject& object);
+    void Deactivate(SceneObject& object);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void CallAwake(Component& component);
+    template <class F>
+    void Guarded(Component& component, const char* call, F&& f);
+    template <class F>
+    void GuardedAsset(Asset& asset, const char* call, F&& f);
+
+    void DestroySceneObjectNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    void DestroyAssetNow(Asset& asset);
+    void CollectHierarchy(SceneObject& root, std::vector<SceneObject*>& out);
+    void DetachFromParent(Transform& transform);
+    void RunStartPhase();
+    void RunUpdatePhase();
+    void RunDestroyPhase();
+
+    ObjectRegistry registry_;
+    Log log_;
+    Clock clock_;
+    Scheduler scheduler_{clock_, log_};
+    std::vector<Asset*> assets_;
+    std::vector<Transform*> roots_;        // scene roots and template roots, in order
+    std::vector<Component*> components_;   // creation order; nullptr once destroyed
+    std::vector<RefBase> startQueue_;
+    std::vector<RefBase> destroyQueue_;
+    std::filesystem::path persistentDataPath_ = ".";
+    double slowUpdateInterval_ = 1.0 / 7.0;
+    uint64_t slowStepsDone_ = 0;
+    bool quitRequested_ = false;
+    bool hasNullComponents_ = false;
+    World* previous_ = nullptr;
+};
+
+template <class T>
+T& World::Adopt(std::unique_ptr<T> object, std::string name) {
+    T& ref = *object;
+    ref.world_ = this;
+    ref.registry_ = &registry_;
+    ref.name_ = std::move(name);
+    ref.id_ = registry_.Add(std::move(object));
+    return ref;
+}
+
+template <class T>
+T& World::CreateAsset(std::string name) {
+    static_assert(std::is_base_of_v<Asset, T>, "CreateAsset needs an asset type");
+    T& asset = Adopt(std::make_unique<T>(), std::move(name));
+    assets_.push_back(&asset);
+    return asset;
+}
+
+template <class T>
+T& World::Instantiate(const T& component, Transform* parent) {
+    const SceneObject& original = component.GetSceneObject();
+    std::size_t index = 0;
+    while (original.Components()[index] != &component) ++index;
+    SceneObject& copy = Instantiate(original, parent);
+    return static_cast<T&>(*copy.Components()[index]);
+}
+
+template <class T>
+T* World::FindObjectOfType() const {
+    for (Component* c : components_) {
+        if (c == nullptr || !c->IsActiveAndEnabled()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace engine
