@@ -4,7 +4,9 @@
 #include "core/Events/SimpleEvent.h"
 #include "core/Events/TypedEvents.h"
 #include "core/Systems/SystemsHandler.h"
+#include "core/ReactiveVariables/Variables.h"
 #include "core/Utility/Dispatcher.h"
+#include "storage/StorageSystem.h"
 
 namespace app {
 
@@ -13,6 +15,8 @@ using Trelk::Systems::Core::Events::LifecycleEvents;
 using Trelk::Systems::Core::Events::SimpleEvent;
 using Trelk::Systems::Core::Handler::SystemsHandler;
 using Trelk::Systems::Core::Handler::SystemsHandlingSequence;
+using Trelk::Systems::Core::ReactiveVariables::IntVariable;
+using Trelk::Systems::Storage::StorageSystem;
 using Trelk::Systems::Utility::Dispatcher;
 
 namespace {
@@ -51,7 +55,16 @@ void BuildGame(engine::World& world) {
     auto& pauseFlag = world.CreateAsset<BoolEvent>("PauseFlagEvent");
     auto& allHandled = world.CreateAsset<SimpleEvent>("AllSystemsHandled");
 
+    // Progress: the level counter and the soft currency, kept in the save file.
+    auto& level = world.CreateAsset<IntVariable>("Level");
+    auto& coins = world.CreateAsset<IntVariable>("Coins");
+    auto& save = world.CreateAsset<SimpleEvent>("SaveEvent");
+    auto& storage = world.CreateAsset<StorageSystem>("StorageSystem");
+    storage._gameData._dataVariables = {&level, &coins};
+    storage.onSaveEvents = {&save};
+
     auto& sequence = world.CreateAsset<SystemsHandlingSequence>("SystemsHandlingSequence");
+    sequence.systemsToHandle.push_back({&storage, {}, false});
     auto& handler = world.CreateAsset<SystemsHandler>("SystemsHandler");
     handler._sequence = &sequence;
     handler._onAllSystemsHandled = &allHandled;

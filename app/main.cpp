@@ -1,6 +1,4 @@
-#include <cstdio>
-#include <filesystem>
-
+#include "app/DataFolder.h"
 #include "app/GameContent.h"
 #include "engine/World.h"
 
@@ -8,7 +6,7 @@ int main() {
     engine::World world;
     engine::StderrLogSink sink;
     world.GetLog().SetSink(&sink);
-    world.SetPersistentDataPath(std::filesystem::current_path());
+    world.SetPersistentDataPath(app::PrivateDataFolder());
     app::BuildGame(world);
     world.Run();
     return 0;

@@ -107,9 +107,9 @@ private:
             if constexpr (SkipDestroyed) {
                 if (entry.subscriber.IsTargetDestroyed()) continue;
             }
-            // A copy, because the subscriber may subscribe and so move the vector's storage.
-            const Subscriber subscriber = entry.subscriber;
-            subscriber(args...);
+            // No copy: a delegate's call reads everything it needs from the entry before the
+            // subscriber's code runs, so the subscriber may subscribe and move the storage.
+            entry.subscriber(args...);
         }
     }
 

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+/// A due time within this many seconds of now counts as reached. Hand-stepped clocks add up
+/// fractions such as 1/60 that binary floating point cannot hold exactly, and delays given as
+/// 32-bit floats (0.1f) differ from their decimal value by about 1e-9 s.
+inline constexpr double kTimeTolerance = 1e-6;
+
 /// The World's clock. Times are in seconds; the program advances it by real elapsed time, tests
 /// advance it by hand (for example 60 steps of 1/60 s) so every delay is exact and fast.
 class Clock {

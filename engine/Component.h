@@ -10,8 +10,9 @@ class Transform;
 /// Something attached to a scene object that receives the engine's lifecycle calls.
 ///
 /// Lifecycle order rules (the World enforces them):
-///  - Awake runs once, when the component is first active in the scene: at AddComponent or
-///    Instantiate if its scene object is active in the hierarchy, otherwise when it becomes so.
+///  - Awake runs once, when the component's scene object is first active in the hierarchy: at
+///    AddComponent or Instantiate if it is active, otherwise when it becomes so. A disabled
+///    component is awoken too; it only misses OnEnable until it is enabled.
 ///    Components of templates never run any lifecycle call.
 ///  - OnEnable runs right after Awake and every time the component becomes enabled and active
 ///    again; OnDisable when it stops being either (disabled, its object deactivated, or before

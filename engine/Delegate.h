@@ -16,7 +16,8 @@ namespace engine {
 ///  - Bind<&C::Method>(obj): a member function of obj;
 ///  - Bind<&Function>(): a free function (no target);
 ///  - Bind(owner, callable): a small trivially copyable callable (a lambda capturing pointers or
-///    references) owned by `owner`; its identity is its type and its owner.
+///    references) owned by `owner`; its identity is its type and its owner. A callable that
+///    takes the owner first, `[](Owner* o, Args...)`, is given it.
 /// When the target is an engine Object, the delegate remembers it weakly so event raises can
 /// skip subscribers whose target was destroyed. Copying a delegate never allocates.
 template <class... Args>
@@ -50,7 +51,7 @@ public:
                       "bind a member function, or a small lambda capturing pointers only");
         Delegate d;
         d.target_ = const_cast<void*>(static_cast<const void*>(owner));
-        d.thunk_ = &CallableThunk<F>;
+        d.thunk_ = &CallableThunk<F, Owner>;
         ::new (static_cast<void*>(d.storage_)) F(callable);
         d.RememberOwner(owner);
         return d;
@@ -59,7 +60,9 @@ public:
     /// True when the delegate holds an operation.
     explicit operator bool() const { return thunk_ != nullptr; }
 
-    /// Runs the operation.
+    /// Runs the operation. Every thunk reads what it needs from the delegate before running the
+    /// operation, so the delegate itself may be moved or freed while the operation runs (a
+    /// callback list relies on this when a subscriber subscribes during a raise).
     void operator()(const Args&... args) const { thunk_(*this, args...); }
 
     /// True when the target is an engine object that has been destroyed.
@@ -88,11 +91,18 @@ private:
     static void FreeThunk(const Delegate&, const Args&... args) {
         Function(args...);
     }
-    template <class F>
+    template <class F, class Owner>
     static void CallableThunk(const Delegate& d, const Args&... args) {
-        F f;
-        std::memcpy(static_cast<void*>(&f), d.storage_, sizeof(F));
-        f(args...);
+        // Lambdas have no default constructor; the bytes are copied into suitably aligned
+        // storage instead, which is valid for a trivially copyable type.
+        alignas(F) unsigned char bytes[sizeof(F)];
+        std::memcpy(bytes, d.storage_, sizeof(F));
+        F& f = *std::launder(reinterpret_cast<F*>(bytes));
+        if constexpr (std::is_invocable_v<F&, Owner*, const Args&...>) {
+            f(static_cast<Owner*>(d.target_), args...);
+        } else {
+            f(args...);
+        }
     }
 
     Thunk thunk_ = nullptr;

@@ -25,6 +25,9 @@ void WriteFloat(JsonWriter& writer, float value) {
         } else {
             writer.RawValue("-Infinity", 9, rapidjson::kNumberType);
         }
+    } else if (value == 0.0f && std::signbit(value)) {
+        // "-0" would be read back as the integer 0, losing the sign.
+        writer.RawValue("-0.0", 4, rapidjson::kNumberType);
     } else {
         // Shortest text that reads back to the same float, whatever the locale.
         char buffer[32];

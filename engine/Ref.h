@@ -24,6 +24,8 @@ public:
         id_ = object ? object->Id() : ObjectId{};
     }
     explicit operator bool() const { return GetObject() != nullptr; }
+    /// True when the reference was given an object, whether or not that object still lives.
+    bool WasSet() const { return registry_ != nullptr; }
     /// True when both name the same target; two empty references are equal.
     friend bool operator==(const RefBase& a, const RefBase& b) {
         return a.GetObject() == b.GetObject();

@@ -61,8 +61,9 @@ struct WaitSeconds {
     void await_resume() const noexcept {}
 };
 
-/// Suspends the routine until the next step of its own segment (the next frame for the
-/// per-frame segment).
+/// Suspends the routine until the next step of its own segment. For the per-frame segment that
+/// is the scheduler step of this frame when the routine runs in a component's update (updates
+/// come before the step), else the next frame's.
 struct NextStep {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) const;

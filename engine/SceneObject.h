@@ -67,6 +67,9 @@ private:
     bool activeSelf_ = true;
     bool isTemplate_ = false;
     bool destroyRequested_ = false;
+    // Set while World::DestroySceneObjectNow runs the handlers of this object's hierarchy: its
+    // place in the hierarchy is then fixed (see Transform::SetParent).
+    bool tearingDown_ = false;
     bool keepAcrossScenes_ = false;
 };
 

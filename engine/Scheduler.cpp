@@ -7,12 +7,6 @@
 
 namespace engine {
 
-namespace {
-// Hand-stepped clocks add up fractions such as 1/60 that binary floating point cannot hold
-// exactly; a due time within this margin of now counts as reached.
-constexpr double kTimeEpsilon = 1e-9;
-}  // namespace
-
 void WaitSeconds::await_suspend(Routine::Handle handle) const {
     handle.promise().scheduler->ResumeAfter(handle.promise().task, seconds);
 }
@@ -43,7 +37,8 @@ uint32_t Scheduler::NewTask(Segment segment, RefBase boundTo) {
     task.killed = false;
     task.running = false;
     task.segment = segment;
-    task.bound = boundTo.GetObject() != nullptr;
+    // Bound also when the object is already gone: such a task is dropped without running.
+    task.bound = boundTo.WasSet();
     task.boundTo = boundTo;
     ++activeCount_;
     return index;
@@ -179,7 +174,7 @@ void Scheduler::Step(Segment segment) {
     lane.resuming.clear();
 
     std::vector<Timer> later;  // scheduled during this step; put back afterwards
-    while (!lane.timers.empty() && lane.timers.top().due <= now + kTimeEpsilon) {
+    while (!lane.timers.empty() && lane.timers.top().due <= now + kTimeTolerance) {
         const Timer timer = lane.timers.top();
         lane.timers.pop();
         if (timer.order >= stepStart) {

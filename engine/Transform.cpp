@@ -36,6 +36,14 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
         world.GetLog().Error("SetParent: an object cannot become a child of itself or its children");
         return;
     }
+    if (object.tearingDown_ || (parent != nullptr && parent->GetSceneObject().tearingDown_)) {
+        // The hierarchy was collected before the destroy handlers ran and is freed as collected:
+        // an object moved out would be freed under a live parent, one moved in would keep a
+        // freed parent.
+        world.GetLog().Error(
+            "SetParent: an object being destroyed keeps its place in the hierarchy");
+        return;
+    }
     if (parent != nullptr && parent->GetSceneObject().IsTemplate() != object.IsTemplate()) {
         world.GetLog().Error("SetParent: templates and scene objects cannot be mixed");
         return;

@@ -22,7 +22,7 @@ World::~World() {
         if (registry_.IsLive(root->Id())) DestroySceneObjectNow(root->GetSceneObject());
     }
     for (auto it = assets_.rbegin(); it != assets_.rend(); ++it) {
-        if (registry_.IsLive((*it)->Id())) UnloadAsset(**it);
+        if (*it != nullptr && registry_.IsLive((*it)->Id())) UnloadAsset(**it);
     }
     currentWorld = previous_;
 }
@@ -272,6 +272,7 @@ void World::DestroySceneObjectNow(SceneObject& root) {
     std::vector<SceneObject*> objects;
     CollectHierarchy(root, objects);
     for (SceneObject* o : objects) o->destroyRequested_ = true;
+    for (SceneObject* o : objects) o->tearingDown_ = true;
     std::vector<RefBase> refs(objects.begin(), objects.end());
     // OnDisable for the whole hierarchy, then OnDestroy for the whole hierarchy.
     for (RefBase& ref : refs) {
@@ -369,6 +370,8 @@ void World::RunStartPhase() {
         c->startQueued_ = false;
         if (c->started_) continue;
         if (!c->IsActiveAndEnabled()) continue;  // starts when it is enabled again
+        // An object already condemned (a singleton's duplicate) never starts.
+        if (c->GetSceneObject().IsBeingDestroyed()) continue;
         c->started_ = true;
         Guarded(*c, "Start", [&] { c->Start(); });
     }
@@ -401,10 +404,10 @@ void World::Step(double seconds) {
     RunUpdatePhase();
     scheduler_.Step(Segment::PerFrame);
     const double nextSlow = static_cast<double>(slowStepsDone_ + 1) * slowUpdateInterval_;
-    if (clock_.Time() + 1e-9 >= nextSlow) {
+    if (clock_.Time() + kTimeTolerance >= nextSlow) {
         // One slow step per frame at most; after a long frame the schedule skips ahead rather
         // than running a burst of steps.
-        slowStepsDone_ = static_cast<uint64_t>(std::floor((clock_.Time() + 1e-9) / slowUpdateInterval_));
+        slowStepsDone_ = static_cast<uint64_t>(std::floor((clock_.Time() + kTimeTolerance) / slowUpdateInterval_));
         scheduler_.Step(Segment::SlowUpdate);
     }
     RunDestroyPhase();

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/ObjectRegistry.h"
+#include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Scheduler.h"
 #include "engine/SceneObject.h"
@@ -95,6 +96,8 @@ public:
     const Clock& GetClock() const { return clock_; }
     Scheduler& GetScheduler() { return scheduler_; }
     Log& GetLog() { return log_; }
+    /// The one random source of the game; tests seed it to fix every draw.
+    Random& GetRandom() { return random_; }
     const ObjectRegistry& Registry() const { return registry_; }
     /// The app's private data folder, where the game keeps its files.
     const std::filesystem::path& PersistentDataPath() const { return persistentDataPath_; }
@@ -133,6 +136,7 @@ private:
 
     ObjectRegistry registry_;
     Log log_;
+    Random random_;
     Clock clock_;
     Scheduler scheduler_{clock_, log_};
     std::vector<Asset*> assets_;

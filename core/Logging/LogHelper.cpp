@@ -43,13 +43,19 @@ void LogHelper::LogWorkInProgress(int level) {
     Log("This feature is still Work in Progress!", "", 0);
 }
 
-std::string LogHelper::FloatText(double value) {
+namespace {
+template <class F>
+std::string ShortestText(F value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
+}  // namespace
+
+std::string LogHelper::FloatText(double value) { return ShortestText(value); }
+std::string LogHelper::FloatText(float value) { return ShortestText(value); }
 
 void LogHelper::WriteFormatted(LogText message, LogText tag, const std::string* args,
                                std::size_t count) {

@@ -48,7 +48,9 @@ public:
     static std::string ToText(const std::string& value) { return value; }
     template <class T, class = std::enable_if_t<std::is_arithmetic_v<T>>>
     static std::string ToText(T value) {
-        if constexpr (std::is_floating_point_v<T>) {
+        if constexpr (std::is_same_v<T, float>) {
+            return FloatText(value);
+        } else if constexpr (std::is_floating_point_v<T>) {
             return FloatText(static_cast<double>(value));
         } else {
             return std::to_string(value);
@@ -56,7 +58,9 @@ public:
     }
 
 private:
+    // Shortest text that reads back to the same value.
     static std::string FloatText(double value);
+    static std::string FloatText(float value);
     static void WriteFormatted(LogText message, LogText tag, const std::string* args,
                                std::size_t count);
 };

@@ -1,0 +1,22 @@
+#include "app/DataFolder.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace app {
+
+std::filesystem::path PrivateDataFolder() {
+    std::filesystem::path folder;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        folder = std::filesystem::path(xdg) / "trelk";
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        folder = std::filesystem::path(home) / ".local" / "share" / "trelk";
+    } else {
+        folder = std::filesystem::current_path() / "trelk-data";
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return folder;
+}
+
+}  // namespace app

@@ -1,0 +1,148 @@
+// Cost of one raise of a subscriber list with 1, 8 and 64 subscribers: our callback list, our
+// event asset and reactive variable, and the common alternatives (a loop over std::function,
+// libsigc++ 3 and boost.signals2). Each subscriber bumps its own counter through a pointer;
+// allocs_per_raise counts calls to the global operator new during the timed raises.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <boost/signals2/signal.hpp>
+#include <sigc++/sigc++.h>
+
+#include "AllocationCounter.h"
+#include "core/Events/SimpleEvent.h"
+#include "core/ReactiveVariables/Variables.h"
+#include "engine/CallbackList.h"
+#include "engine/Delegate.h"
+#include "engine/World.h"
+
+namespace {
+
+namespace events = Trelk::Systems::Core::Events;
+namespace variables = Trelk::Systems::Core::ReactiveVariables;
+using engine::Delegate;
+using trelk::bench::AllocationCount;
+
+/// A subscriber: a small plain struct whose member function bumps its counter.
+struct Hitter {
+    uint64_t hits = 0;
+    void Hit() { ++hits; }
+};
+
+std::vector<Hitter> MakeHitters(const benchmark::State& state) {
+    return std::vector<Hitter>(static_cast<std::size_t>(state.range(0)));
+}
+
+/// Times `raise` once per iteration, reports the allocations per raise and checks that every
+/// subscriber ran once per raise.
+template <class Raise>
+void TimeRaises(benchmark::State& state, const std::vector<Hitter>& hitters, Raise&& raise) {
+    const uint64_t before = AllocationCount();
+    for (auto _ : state) {
+        raise();
+        benchmark::ClobberMemory();
+    }
+    const uint64_t allocations = AllocationCount() - before;
+    state.counters["allocs_per_raise"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    for (const Hitter& h : hitters) {
+        if (h.hits != static_cast<uint64_t>(state.iterations())) {
+            state.SkipWithError("a subscriber did not run once per raise");
+            return;
+        }
+    }
+}
+
+void BM_CallbackList_Member(benchmark::State& state) {
+    std::vector<Hitter> hitters = MakeHitters(state);
+    engine::CallbackList<> list;
+    for (Hitter& h : hitters) list.Subscribe(Delegate<>::Bind<&Hitter::Hit>(&h));
+    TimeRaises(state, hitters, [&] { list.Raise(); });
+}
+
+void BM_CallbackList_Lambda(benchmark::State& state) {
+    std::vector<Hitter> hitters = MakeHitters(state);
+    engine::CallbackList<> list;
+    for (Hitter& h : hitters) {
+        Hitter* target = &h;
+        list.Subscribe(Delegate<>::Bind(target, [target] { target->Hit(); }));
+    }
+    TimeRaises(state, hitters, [&] { list.Raise(); });
+}
+
+void BM_SimpleEvent_Invoke(benchmark::State& state) {
+    std::vector<Hitter> hitters = MakeHitters(state);
+    engine::World world;
+    auto& event = world.CreateAsset<events::SimpleEvent>("bench event");
+    world.LoadAssets();
+    for (Hitter& h : hitters) event.AddListener<&Hitter::Hit>(&h);
+    TimeRaises(state, hitters, [&] { event.Invoke(); });
+}
+
+void BM_IntVariable_SetValue(benchmark::State& state) {
+    std::vector<Hitter> hitters = MakeHitters(state);
+    engine::World world;
+    auto& variable = world.CreateAsset<variables::IntVariable>("bench variable");
+    world.LoadAssets();
+    for (Hitter& h : hitters) {
+        variable.onValueChanged.Subscribe(Delegate<>::Bind<&Hitter::Hit>(&h));
+    }
+    int32_t value = 0;
+    TimeRaises(state, hitters, [&] {
+        value ^= 1;
+        variable.SetValue(value);
+    });
+}
+
+void BM_StdFunctionLoop(benchmark::State& state) {
+    std::vector<Hitter> hitters = MakeHitters(state);
+    std::vector<std::function<void()>> functions;
+    for (Hitter& h : hitters) {
+        Hitter* target = &h;
+        functions.emplace_back([target] { target->Hit(); });
+    }
+    TimeRaises(state, hitters, [&] {
+        for (const auto& f : functions) f();
+    });
+}
+
+void BM_SigcSignal(benchmark::State& state) {
+    std::vector<Hitter> hitters = MakeHitters(state);
+    sigc::signal<void()> signal;
+    for (Hitter& h : hitters) {
+        Hitter* target = &h;
+        signal.connect([target] { target->Hit(); });
+    }
+    TimeRaises(state, hitters, [&] { signal.emit(); });
+}
+
+void BM_Signals2Signal(benchmark::State& state) {
+    std::vector<Hitter> hitters = MakeHitters(state);
+    boost::signals2::signal<void()> signal;
+    for (Hitter& h : hitters) {
+        Hitter* target = &h;
+        signal.connect([target] { target->Hit(); });
+    }
+    TimeRaises(state, hitters, [&] { signal(); });
+}
+
+BENCHMARK(BM_CallbackList_Member)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_CallbackList_Lambda)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_SimpleEvent_Invoke)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_IntVariable_SetValue)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_StdFunctionLoop)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_SigcSignal)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_Signals2Signal)->Arg(1)->Arg(8)->Arg(64);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    trelk::bench::CheckAllocationCounting();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

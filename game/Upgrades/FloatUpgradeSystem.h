@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/Upgrades/UpgradeSystem.h"
+
+/// An upgrade track with real values.
+class FloatUpgradeSystem : public UpgradeSystem<float> {};

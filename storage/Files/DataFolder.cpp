@@ -1,0 +1,25 @@
+#include "storage/Files/DataFolder.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Trelk::Systems::Storage {
+
+std::filesystem::path ResolveInDataFolder(const std::filesystem::path& folder,
+                                          std::string_view name) {
+    const std::filesystem::path relative(name);
+    auto refuse = [&](const char* why) {
+        throw std::invalid_argument("file name \"" + std::string(name) + "\" refused: " + why);
+    };
+    if (name.empty()) refuse("it is empty");
+    if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) {
+        refuse("it is an absolute path");
+    }
+    for (const auto& part : relative) {
+        if (part == "..") refuse("it leaves the data folder");
+    }
+    if (relative.filename().empty() || relative.filename() == ".") refuse("it names a folder");
+    return folder / relative;
+}
+
+}  // namespace Trelk::Systems::Storage

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace Trelk::Systems::Storage {
+
+/// Joins a file name with the app's private data folder. A name that is empty, absolute, or
+/// climbs out of the folder ("..") throws std::invalid_argument naming it, before any file is
+/// touched: names come from assets and scene controls, and must never reach outside the folder.
+std::filesystem::path ResolveInDataFolder(const std::filesystem::path& folder,
+                                          std::string_view name);
+
+}  // namespace Trelk::Systems::Storage

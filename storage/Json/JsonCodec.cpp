@@ -1,0 +1,844 @@
+#include "storage/Json/JsonCodec.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <system_error>
+#include <vector>
+
+namespace Trelk::Systems::Storage {
+
+namespace {
+
+// The plain runs of strings are scanned and copied eight bytes at a time, with the lowest
+// matching byte found by counting trailing zero bits.
+static_assert(std::endian::native == std::endian::little, "word-at-a-time scans need it");
+
+// ---------------------------------------------------------------------------------------------
+// Tokens and character classes
+
+/// The kinds of token the reader tells apart. `NULL` itself is a macro of the C library.
+enum class Token : std::uint8_t {
+    NONE = 0,  // end of the text, or a word that is not a keyword
+    CURLY_OPEN = 1,
+    CURLY_CLOSE = 2,
+    SQUARED_OPEN = 3,
+    SQUARED_CLOSE = 4,
+    COLON = 5,
+    COMMA = 6,
+    STRING = 7,
+    NUMBER = 8,
+    TRUE = 9,
+    FALSE = 10,
+    NULL_ = 11,
+};
+
+// The units that end a word besides white space.
+constexpr std::string_view WordBreak = "{}[],:\"";
+
+constexpr std::uint8_t kSpaceByte = 1;  // ASCII white space
+constexpr std::uint8_t kBreakByte = 2;  // one of WordBreak
+constexpr std::uint8_t kWideByte = 4;   // part of a multi-byte UTF-8 sequence (or not UTF-8)
+
+constexpr std::array<std::uint8_t, 256> MakeByteClasses() {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0x09; c <= 0x0D; ++c) classes[c] = kSpaceByte;
+    classes[' '] = kSpaceByte;
+    for (char c : WordBreak) classes[static_cast<unsigned char>(c)] = kBreakByte;
+    for (int c = 0x80; c < 0x100; ++c) classes[c] = kWideByte;
+    return classes;
+}
+constexpr std::array<std::uint8_t, 256> kByteClass = MakeByteClasses();
+
+constexpr std::array<std::int8_t, 256> MakeHexValues() {
+    std::array<std::int8_t, 256> values{};
+    for (auto& v : values) v = -1;
+    for (int c = '0'; c <= '9'; ++c) values[c] = static_cast<std::int8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) values[c] = static_cast<std::int8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c) values[c] = static_cast<std::int8_t>(c - 'A' + 10);
+    return values;
+}
+constexpr std::array<std::int8_t, 256> kHexValue = MakeHexValues();
+
+// White space as the save format defines it: U+0009..U+000D, U+0020, U+0085, U+00A0 and the
+// Unicode space, line and paragraph separators.
+bool IsWhiteSpace(char32_t c) noexcept {
+    if (c < 0x80) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
+    switch (c) {
+        case 0x0085: case 0x00A0: case 0x1680: case 0x2028: case 0x2029: case 0x202F:
+        case 0x205F: case 0x3000:
+            return true;
+        default:
+            return c >= 0x2000 && c <= 0x200A;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// UTF-8 and UTF-16 units
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+struct CodePoint {
+    char32_t code;  // kReplacementCharacter when not valid
+    int length;     // bytes it takes, at least 1
+    bool valid;
+};
+
+// Decodes the UTF-8 sequence at `p` (p < end). Bytes that are not UTF-8 give one invalid result
+// per maximal ill-formed subsequence: the longest start of a valid sequence, or one byte.
+// `surrogates` also accepts ED A0..BF xx, the form in which a tree's text holds a lone
+// surrogate; the reader's input never holds one (in UTF-8 it is not a character).
+CodePoint DecodeUtf8(const char* p, const char* end, bool surrogates) noexcept {
+    const auto lead = static_cast<unsigned char>(*p);
+    if (lead < 0x80) return {lead, 1, true};
+    int more;
+    char32_t code;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        more = 1;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        more = 2;
+        code = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;                     // no overlong forms
+        if (lead == 0xED && !surrogates) high = 0x9F;     // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        more = 3;
+        code = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;                     // no overlong forms
+        if (lead == 0xF4) high = 0x8F;                    // nothing above U+10FFFF
+    } else {
+        return {kReplacementCharacter, 1, false};
+    }
+    int length = 1;
+    for (int i = 0; i < more; ++i) {
+        if (end - p <= length) return {kReplacementCharacter, length, false};
+        const auto next = static_cast<unsigned char>(p[length]);
+        if (next < low || next > high) return {kReplacementCharacter, length, false};
+        code = (code << 6) | (next & 0x3F);
+        ++length;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return {code, length, true};
+}
+
+// Writes `c` (up to U+10FFFF; a surrogate as its three-byte form) and returns the new end.
+char* EncodeUtf8(char* o, char32_t c) noexcept {
+    if (c < 0x80) {
+        *o++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *o++ = static_cast<char>(0xC0 | (c >> 6));
+        *o++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *o++ = static_cast<char>(0xE0 | (c >> 12));
+        *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *o++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *o++ = static_cast<char>(0xF0 | (c >> 18));
+        *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *o++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return o;
+}
+
+constexpr char16_t HighSurrogate(char32_t c) noexcept {
+    return static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+}
+constexpr char16_t LowSurrogate(char32_t c) noexcept {
+    return static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Eight bytes at a time. Each mask has the top bit of every byte that matches set; bytes above a
+// match may be falsely marked by the borrow, but the lowest mark is always right, and the lowest
+// is the only one used.
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kTops = 0x8080808080808080ull;
+
+std::uint64_t Load8(const char* p) noexcept {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+void Store8(char* p, std::uint64_t word) noexcept { std::memcpy(p, &word, 8); }
+
+constexpr std::uint64_t BytesBelow(std::uint64_t w, unsigned n) noexcept {
+    return (w - kOnes * n) & ~w & kTops;
+}
+constexpr std::uint64_t BytesEqual(std::uint64_t w, unsigned char c) noexcept {
+    return BytesBelow(w ^ (kOnes * c), 1);
+}
+int FirstMarked(std::uint64_t mask) noexcept { return std::countr_zero(mask) >> 3; }
+
+// Bytes that end a plain run of a string being read: the quote, the backslash, non-ASCII.
+constexpr std::uint64_t ReadStops(std::uint64_t w) noexcept {
+    return BytesEqual(w, '"') | BytesEqual(w, '\\') | (w & kTops);
+}
+bool IsReadStop(unsigned char c) noexcept { return c == '"' || c == '\\' || c >= 0x80; }
+
+// Bytes that a string being written cannot copy as they are: everything outside 0x20..0x7E,
+// the quote and the backslash.
+constexpr std::uint64_t WriteStops(std::uint64_t w) noexcept {
+    return BytesBelow(w, 0x20) | BytesEqual(w, '"') | BytesEqual(w, '\\') | BytesEqual(w, 0x7F) |
+           (w & kTops);
+}
+
+constexpr std::array<char, 128> MakeShortEscapes() {
+    std::array<char, 128> escapes{};  // 0: copied as it is
+    for (int c = 0; c < 0x20; ++c) escapes[c] = 'u';
+    escapes[0x7F] = 'u';
+    escapes['\b'] = 'b';
+    escapes['\t'] = 't';
+    escapes['\n'] = 'n';
+    escapes['\f'] = 'f';
+    escapes['\r'] = 'r';
+    escapes['"'] = '"';
+    escapes['\\'] = '\\';
+    return escapes;
+}
+// For each ASCII byte: what follows the backslash when it is escaped ('u' for \u00XX).
+constexpr std::array<char, 128> kShortEscape = MakeShortEscapes();
+bool IsPlainAscii(unsigned char c) noexcept { return c < 0x80 && kShortEscape[c] == 0; }
+
+// A growable byte buffer written through a raw cursor, so hot loops check for room once per
+// stretch instead of once per byte. Its size is its capacity; the cursor marks the content.
+class ByteBuffer {
+public:
+    char* Begin() noexcept { return bytes_.data(); }
+    // Room for `count` more bytes after `cursor`; returns the cursor, moved if the bytes moved.
+    char* Reserve(char* cursor, std::size_t count) {
+        const auto used = static_cast<std::size_t>(cursor - bytes_.data());
+        if (bytes_.size() - used < count) {
+            bytes_.resize(std::max(bytes_.size() * 2, used + count + 64));
+        }
+        return bytes_.data() + used;
+    }
+    // The content up to `cursor`, handed over.
+    std::string Take(char* cursor) {
+        bytes_.resize(static_cast<std::size_t>(cursor - bytes_.data()));
+        return std::move(bytes_);
+    }
+
+private:
+    std::string bytes_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+// Reads one value from UTF-8 text in one pass. Texts without escapes or non-ASCII bytes are
+// copied straight from the input; others are decoded into a scratch buffer that is reused for
+// every string of the read, so a string costs at most one allocation (none when short).
+class Parser {
+public:
+    explicit Parser(std::string_view text)
+        : begin_(text.data()), pos_(text.data()), end_(text.data() + text.size()) {}
+
+    JsonValue Parse() { return ParseTokenValue(ReadToken()); }
+
+private:
+    CodePoint PeekCharacter() const noexcept { return DecodeUtf8(pos_, end_, false); }
+
+    CodePoint ReadCharacter() noexcept {
+        const CodePoint c = PeekCharacter();
+        pos_ += c.length;
+        return c;
+    }
+
+    static bool IsWordEnd(char32_t unit) noexcept {
+        return IsWhiteSpace(unit) || (unit < 0x80 && WordBreak.find(static_cast<char>(unit)) !=
+                                                         std::string_view::npos);
+    }
+
+    void SkipSpaces() noexcept {
+        while (pos_ < end_) {
+            const std::uint8_t cls = kByteClass[static_cast<unsigned char>(*pos_)];
+            if (cls == kSpaceByte) {
+                ++pos_;
+            } else if (cls != kWideByte) {
+                return;
+            } else {
+                const CodePoint c = PeekCharacter();
+                if (!c.valid || !IsWhiteSpace(c.code)) return;
+                pos_ += c.length;
+            }
+        }
+    }
+
+    // The units up to the next word end; callers make sure the first unit is none.
+    std::string_view ReadWord() noexcept {
+        const char* start = pos_;
+        while (pos_ < end_) {
+            const std::uint8_t cls = kByteClass[static_cast<unsigned char>(*pos_)];
+            if (cls == 0) {
+                ++pos_;
+            } else if (cls != kWideByte) {
+                break;
+            } else {
+                const CodePoint c = PeekCharacter();
+                if (c.valid && IsWordEnd(c.code)) break;
+                pos_ += c.length;
+            }
+        }
+        return {start, static_cast<std::size_t>(pos_ - start)};
+    }
+
+    Token ReadToken() noexcept {
+        SkipSpaces();
+        if (pos_ == end_) return Token::NONE;
+        switch (*pos_) {
+            case '"': return Token::STRING;
+            case '{': return Token::CURLY_OPEN;
+            case '[': return Token::SQUARED_OPEN;
+            case ':': return Token::COLON;
+            case '-': case '0': case '1': case '2': case '3': case '4': case '5': case '6':
+            case '7': case '8': case '9':
+                return Token::NUMBER;
+            case ',': ++pos_; return Token::COMMA;
+            case '}': ++pos_; return Token::CURLY_CLOSE;
+            case ']': ++pos_; return Token::SQUARED_CLOSE;
+            default: break;
+        }
+        const std::string_view word = ReadWord();
+        if (word == "false") return Token::FALSE;
+        if (word == "true") return Token::TRUE;
+        if (word == "null") return Token::NULL_;
+        return Token::NONE;
+    }
+
+    JsonValue ParseTokenValue(Token token) {
+        switch (token) {
+            case Token::STRING: return JsonValue(ParseString());
+            case Token::NUMBER: return ParseNumber();
+            case Token::TRUE: return JsonValue(true);
+            case Token::FALSE: return JsonValue(false);
+            case Token::CURLY_OPEN:
+            case Token::SQUARED_OPEN: {
+                if (depth_ == JsonCodec::kMaxDepth) {
+                    SkipNested();
+                    return JsonValue();
+                }
+                ++depth_;
+                JsonValue nested = token == Token::CURLY_OPEN ? ParseObject() : ParseArray();
+                --depth_;
+                return nested;
+            }
+            default: return JsonValue();  // nothing more is consumed
+        }
+    }
+
+    JsonValue ParseObject() {
+        ++pos_;  // '{'
+        JsonMap map;
+        for (;;) {
+            const Token token = ReadToken();
+            if (token == Token::COMMA) continue;  // missing, doubled, trailing: all the same
+            if (token == Token::NONE) return JsonValue();
+            if (token == Token::CURLY_CLOSE) return JsonValue(std::move(map));
+            // Any other token starts a key; its first unit is taken for the opening quote.
+            std::string key = ParseString();
+            if (ReadToken() != Token::COLON) return JsonValue();
+            ++pos_;  // ':'
+            JsonValue value = ParseTokenValue(ReadToken());
+            map.Set(std::move(key), std::move(value));
+        }
+    }
+
+    JsonValue ParseArray() {
+        ++pos_;  // '['
+        JsonList list;
+        for (;;) {
+            const Token token = ReadToken();
+            if (token == Token::COMMA) continue;
+            if (token == Token::NONE) return JsonValue();
+            if (token == Token::SQUARED_CLOSE) return JsonValue(std::move(list));
+            if (token == Token::COLON) {
+                // A ':' holds no element and is not consumed by the token step: taken as an
+                // element it would come back forever. It is consumed and spoils the array, as a
+                // stray word does; the enclosing level reads on after it.
+                ++pos_;
+                return JsonValue();
+            }
+            list.push_back(ParseTokenValue(token));  // a stray '}' gives a null element
+        }
+    }
+
+    // Reads past an object or array opened at `pos_` that is nested too deep to build, with a
+    // stack of open levels on the heap instead of recursion. Every step mirrors ParseObject and
+    // ParseArray, so exactly the text they would have read is consumed; strings are decoded
+    // as usual so that a broken \u escape fails the read here too.
+    void SkipNested() {
+        std::vector<bool> inObject;  // one per open level, innermost last
+        auto open = [&](Token token) {
+            ++pos_;
+            inObject.push_back(token == Token::CURLY_OPEN);
+        };
+        open(*pos_ == '{' ? Token::CURLY_OPEN : Token::SQUARED_OPEN);
+        while (!inObject.empty()) {
+            Token token = ReadToken();
+            if (token == Token::COMMA) continue;
+            if (inObject.back()) {
+                if (token == Token::NONE || token == Token::CURLY_CLOSE) {
+                    inObject.pop_back();
+                    continue;
+                }
+                ParseString();  // the key
+                if (ReadToken() != Token::COLON) {
+                    inObject.pop_back();
+                    continue;
+                }
+                ++pos_;
+                token = ReadToken();  // the value
+            } else {
+                if (token == Token::NONE || token == Token::SQUARED_CLOSE) {
+                    inObject.pop_back();
+                    continue;
+                }
+                if (token == Token::COLON) {
+                    ++pos_;
+                    inObject.pop_back();
+                    continue;
+                }
+            }
+            switch (token) {
+                case Token::CURLY_OPEN:
+                case Token::SQUARED_OPEN: open(token); break;
+                case Token::STRING: ParseString(); break;
+                case Token::NUMBER: ReadWord(); break;
+                default: break;
+            }
+        }
+    }
+
+    // Consumes the opening quote (or the unit standing in for it) and reads up to the closing
+    // quote, which is consumed, or the end of the text.
+    std::string ParseString() {
+        if (pos_ == end_) return std::string();
+        const char* p = pos_;
+        char* o;
+        if (static_cast<unsigned char>(*p) < 0x80) {
+            ++p;
+            const char* stop = ScanPlainRun(p);
+            if (stop == end_ || *stop == '"') {  // no escape, nothing to decode
+                pos_ = stop == end_ ? stop : stop + 1;
+                return std::string(p, stop);
+            }
+            const auto run = static_cast<std::size_t>(stop - p);
+            o = scratch_.Reserve(scratch_.Begin(), run + 16);
+            std::memcpy(o, p, run);
+            o += run;
+            p = stop;
+        } else {
+            // Only a key can start this way (see ParseObject). One UTF-16 unit is dropped: of a
+            // character beyond U+FFFF that is the high surrogate, and the low one stays.
+            const CodePoint dropped = DecodeUtf8(p, end_, false);
+            p += dropped.length;
+            o = scratch_.Reserve(scratch_.Begin(), 16);
+            if (dropped.valid && dropped.code >= 0x10000) {
+                o = AppendUnit(o, LowSurrogate(dropped.code));
+            }
+        }
+        return DecodeString(o, p);
+    }
+
+    // First byte at or after `p` that ends a plain run, or the end of the text.
+    const char* ScanPlainRun(const char* p) const noexcept {
+        while (end_ - p >= 8) {
+            if (const std::uint64_t mask = ReadStops(Load8(p))) return p + FirstMarked(mask);
+            p += 8;
+        }
+        while (p < end_ && !IsReadStop(static_cast<unsigned char>(*p))) ++p;
+        return p;
+    }
+
+    // Appends one UTF-16 unit. A low surrogate right after a high one completes a pair: the
+    // pair becomes its one character, whichever way the two units arrived.
+    char* AppendUnit(char* o, char16_t unit) noexcept {
+        if (unit >= 0xDC00 && unit <= 0xDFFF && o - scratch_.Begin() >= 3) {
+            const auto b0 = static_cast<unsigned char>(o[-3]);
+            const auto b1 = static_cast<unsigned char>(o[-2]);
+            if (b0 == 0xED && b1 >= 0xA0 && b1 <= 0xAF) {
+                const char32_t high =
+                    0xD000 | ((b1 & 0x3Fu) << 6) | (static_cast<unsigned char>(o[-1]) & 0x3Fu);
+                const char32_t character = 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00);
+                return EncodeUtf8(o - 3, character);
+            }
+        }
+        return EncodeUtf8(o, unit);
+    }
+
+    char16_t ReadHexUnit(const char* u) const {
+        // `u` points at the 'u' of the escape.
+        if (end_ - u > 4) {
+            int value = 0;
+            for (int i = 1; i <= 4; ++i) {
+                const int digit = kHexValue[static_cast<unsigned char>(u[i])];
+                if (digit < 0) break;
+                value = value * 16 + digit;
+                if (i == 4) return static_cast<char16_t>(value);
+            }
+        }
+        throw JsonFormatError("broken \\u escape at byte " + std::to_string(u - 1 - begin_) +
+                              " of the JSON text");
+    }
+
+    // The rest of a string from `p`, appended after `o` in the scratch buffer.
+    std::string DecodeString(char* o, const char* p) {
+        for (;;) {
+            // The plain run, copied eight bytes at a time: whole words are stored and the
+            // cursor then moves only past the plain part of the last one.
+            for (;;) {
+                o = scratch_.Reserve(o, 16);
+                if (end_ - p < 8) {
+                    while (p < end_ && !IsReadStop(static_cast<unsigned char>(*p))) *o++ = *p++;
+                    break;
+                }
+                const std::uint64_t word = Load8(p);
+                Store8(o, word);
+                if (const std::uint64_t mask = ReadStops(word)) {
+                    const int plain = FirstMarked(mask);
+                    p += plain;
+                    o += plain;
+                    break;
+                }
+                p += 8;
+                o += 8;
+            }
+            if (p == end_) break;  // a string cut off keeps what it has
+            const auto c = static_cast<unsigned char>(*p);
+            if (c == '"') {
+                ++p;
+                break;
+            }
+            if (c == '\\') {
+                ++p;
+                if (p == end_) break;
+                switch (*p) {
+                    case '"': case '\\': case '/': *o++ = *p++; break;
+                    case 'b': *o++ = '\b'; ++p; break;
+                    case 'f': *o++ = '\f'; ++p; break;
+                    case 'n': *o++ = '\n'; ++p; break;
+                    case 'r': *o++ = '\r'; ++p; break;
+                    case 't': *o++ = '\t'; ++p; break;
+                    case 'u':
+                        o = AppendUnit(o, ReadHexUnit(p));
+                        p += 5;
+                        break;
+                    default: {
+                        // Any other unit is dropped with the backslash; of a character beyond
+                        // U+FFFF only its high surrogate is.
+                        const CodePoint dropped = DecodeUtf8(p, end_, false);
+                        p += dropped.length;
+                        if (dropped.valid && dropped.code >= 0x10000) {
+                            o = AppendUnit(o, LowSurrogate(dropped.code));
+                        }
+                        break;
+                    }
+                }
+                continue;
+            }
+            const CodePoint character = DecodeUtf8(p, end_, false);
+            if (character.valid) {
+                std::memcpy(o, p, static_cast<std::size_t>(character.length));
+                o += character.length;
+            } else {
+                o = EncodeUtf8(o, kReplacementCharacter);
+            }
+            p += character.length;
+        }
+        pos_ = p;
+        return std::string(scratch_.Begin(), o);
+    }
+
+    JsonValue ParseNumber() {
+        const std::string_view word = ReadWord();
+        const char* first = word.data();
+        const char* last = first + word.size();
+        if (word.find('.') == std::string_view::npos) {
+            std::int64_t value = 0;
+            const auto [end, error] = std::from_chars(first, last, value);
+            if (error != std::errc() || end != last) value = 0;
+            return JsonValue(value);
+        }
+        return JsonValue(ParseFloating(word));
+    }
+
+    // An optional '-', decimal digits holding one '.', an optional exponent ('e' or 'E', an
+    // optional sign, digits); anything else is 0.0. Beyond the range of a double the value is
+    // an infinity, below it a zero, of the number's sign.
+    static double ParseFloating(std::string_view word) noexcept {
+        const std::size_t n = word.size();
+        std::size_t i = 0;
+        const bool negative = n > 0 && word[0] == '-';
+        if (negative) ++i;
+        int digits = 0;
+        int dots = 0;
+        int integerDigits = 0;
+        int firstNonzero = -1;  // digits before the first nonzero one
+        for (; i < n; ++i) {
+            const char c = word[i];
+            if (c == '.') {
+                ++dots;
+            } else if (c >= '0' && c <= '9') {
+                if (c != '0' && firstNonzero < 0) firstNonzero = digits;
+                ++digits;
+                if (dots == 0) ++integerDigits;
+            } else {
+                break;
+            }
+        }
+        if (digits == 0 || dots != 1) return 0.0;
+        long exponent = 0;
+        if (i < n) {
+            if (word[i] != 'e' && word[i] != 'E') return 0.0;
+            ++i;
+            bool negativeExponent = false;
+            if (i < n && (word[i] == '+' || word[i] == '-')) negativeExponent = word[i++] == '-';
+            if (i == n) return 0.0;
+            for (; i < n; ++i) {
+                if (word[i] < '0' || word[i] > '9') return 0.0;
+                exponent = std::min(exponent * 10 + (word[i] - '0'), 1'000'000L);
+            }
+            if (negativeExponent) exponent = -exponent;
+        }
+        double value = 0.0;
+        const char* last = word.data() + n;
+        const auto [end, error] =
+            std::from_chars(word.data(), last, value, std::chars_format::general);
+        if (error == std::errc::result_out_of_range) {
+            // Out of range one way or the other: the decimal magnitude of the first nonzero
+            // digit tells which (it is hundreds away from 0 either way).
+            const long magnitude = exponent + integerDigits - firstNonzero;
+            value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+            return negative ? -value : value;
+        }
+        return error == std::errc() && end == last ? value : 0.0;
+    }
+
+    const char* const begin_;
+    const char* pos_;
+    const char* const end_;
+    int depth_ = 0;       // objects and arrays open around the current position
+    ByteBuffer scratch_;  // a string with escapes or non-ASCII bytes while it is decoded
+};
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+// Writes `value` rounded to `digits` significant digits in the save format's form: fixed
+// notation while the exponent e of the first digit is in -5 < e < digits, else one digit, the
+// further ones, 'E', the sign and at least two exponent digits; trailing zeros dropped.
+template <class Float>
+char* WriteRounded(char* o, Float value, int shortDigits, int longDigits) {
+    if (std::isnan(value)) return std::copy_n("NaN", 3, o);
+    if (std::isinf(value)) return value < 0 ? std::copy_n("-Infinity", 9, o) : std::copy_n("Infinity", 8, o);
+    char text[64];
+    int digits = shortDigits;
+    auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);
+    Float back{};
+    const auto read = std::from_chars(text, written.ptr, back);
+    if (read.ec != std::errc() || back != value) {
+        digits = longDigits;
+        written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific,
+                                digits - 1);
+    }
+    // `text` is [-]d[.ddd]e(+|-)dd[d]
+    const char* t = text;
+    if (*t == '-') *o++ = *t++;
+    char mantissa[24];
+    int count = 0;
+    mantissa[count++] = *t++;
+    if (*t == '.') {
+        for (++t; *t != 'e'; ++t) mantissa[count++] = *t;
+    }
+    ++t;  // 'e'
+    const bool negativeExponent = *t++ == '-';
+    int exponent = 0;
+    for (; t < written.ptr; ++t) exponent = exponent * 10 + (*t - '0');
+    if (negativeExponent) exponent = -exponent;
+    while (count > 1 && mantissa[count - 1] == '0') --count;
+
+    if (exponent > -5 && exponent < digits) {
+        if (exponent >= 0) {
+            for (int i = 0; i <= exponent; ++i) *o++ = i < count ? mantissa[i] : '0';
+            if (count > exponent + 1) {
+                *o++ = '.';
+                o = std::copy(mantissa + exponent + 1, mantissa + count, o);
+            }
+        } else {
+            *o++ = '0';
+            *o++ = '.';
+            o = std::fill_n(o, -exponent - 1, '0');
+            o = std::copy(mantissa, mantissa + count, o);
+        }
+        return o;
+    }
+    *o++ = mantissa[0];
+    if (count > 1) {
+        *o++ = '.';
+        o = std::copy(mantissa + 1, mantissa + count, o);
+    }
+    *o++ = 'E';
+    *o++ = exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) *o++ = '0';
+    return std::to_chars(o, o + 8, magnitude).ptr;
+}
+
+// Builds the text in one growing buffer; strings go out eight bytes at a time between the
+// bytes that need an escape.
+class Writer {
+public:
+    std::string Serialize(const JsonValue& value) {
+        o_ = builder_.Reserve(builder_.Begin(), 256);
+        SerializeValue(value);
+        return builder_.Take(o_);
+    }
+
+private:
+    void Reserve(std::size_t count) { o_ = builder_.Reserve(o_, count); }
+
+    void Append(std::string_view text) {
+        Reserve(text.size());
+        o_ = std::copy(text.begin(), text.end(), o_);
+    }
+
+    void SerializeValue(const JsonValue& value) {
+        switch (value.Kind()) {
+            case JsonKind::Null: Append("null"); break;
+            case JsonKind::Text: SerializeString(value.AsText()); break;
+            case JsonKind::Boolean: Append(value.AsBoolean() ? "true" : "false"); break;
+            case JsonKind::List: SerializeArray(value.AsList()); break;
+            case JsonKind::Map: SerializeObject(value.AsMap()); break;
+            default: SerializeScalar(value); break;
+        }
+    }
+
+    void SerializeArray(const JsonList& list) {
+        Append("[");
+        bool first = true;
+        for (const JsonValue& element : list) {
+            if (!first) Append(",");
+            first = false;
+            SerializeValue(element);
+        }
+        Append("]");
+    }
+
+    void SerializeObject(const JsonMap& map) {
+        Append("{");
+        bool first = true;
+        for (const auto& [key, value] : map) {
+            if (!first) Append(",");
+            first = false;
+            SerializeString(key);
+            Append(":");
+            SerializeValue(value);
+        }
+        Append("}");
+    }
+
+    void SerializeScalar(const JsonValue& value) {
+        Reserve(32);
+        switch (value.Kind()) {
+            case JsonKind::Float32: o_ = WriteRounded(o_, value.AsFloat32(), 7, 9); break;
+            case JsonKind::Integer: o_ = std::to_chars(o_, o_ + 32, value.AsInteger()).ptr; break;
+            case JsonKind::Floating: o_ = WriteRounded(o_, value.AsFloating(), 15, 17); break;
+            default: break;  // every other kind is written by SerializeValue
+        }
+    }
+
+    static char* WriteUnitEscape(char* o, char32_t unit) noexcept {
+        constexpr std::string_view kHex = "0123456789abcdef";
+        *o++ = '\\';
+        *o++ = 'u';
+        *o++ = kHex[(unit >> 12) & 0xF];
+        *o++ = kHex[(unit >> 8) & 0xF];
+        *o++ = kHex[(unit >> 4) & 0xF];
+        *o++ = kHex[unit & 0xF];
+        return o;
+    }
+
+    void SerializeString(std::string_view text) {
+        // Room is reserved per stretch of the input: a byte takes at most six (\u00XX), and the
+        // last step of a stretch may run past its end by a word, a sequence and a word's store.
+        constexpr std::size_t kStretch = 4096;
+        constexpr std::size_t kOverrun = 96;
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        Reserve(2 + kOverrun);
+        *o_++ = '"';
+        while (p < end) {
+            const char* const stretchEnd = p + std::min<std::size_t>(kStretch, end - p);
+            Reserve(static_cast<std::size_t>(stretchEnd - p) * 6 + kOverrun);
+            char* o = o_;
+            while (p < stretchEnd) {
+                // Plain bytes: a whole word is stored, the cursor moves past its plain part.
+                if (end - p >= 8) {
+                    const std::uint64_t word = Load8(p);
+                    Store8(o, word);
+                    const std::uint64_t mask = WriteStops(word);
+                    if (mask == 0) {
+                        p += 8;
+                        o += 8;
+                        continue;
+                    }
+                    const int plain = FirstMarked(mask);
+                    p += plain;
+                    o += plain;
+                } else {
+                    while (p < end && IsPlainAscii(static_cast<unsigned char>(*p))) *o++ = *p++;
+                    if (p == end) break;
+                }
+                // `*p` starts what needs an escape.
+                const auto c = static_cast<unsigned char>(*p);
+                if (c < 0x80) {
+                    const char escape = kShortEscape[c];
+                    if (escape == 'u') {
+                        o = WriteUnitEscape(o, c);
+                    } else {
+                        *o++ = '\\';
+                        *o++ = escape;
+                    }
+                    ++p;
+                    continue;
+                }
+                const CodePoint character = DecodeUtf8(p, end, true);
+                p += character.length;
+                if (character.code >= 0x10000) {
+                    o = WriteUnitEscape(o, HighSurrogate(character.code));
+                    o = WriteUnitEscape(o, LowSurrogate(character.code));
+                } else {
+                    o = WriteUnitEscape(o, character.code);  // U+FFFD for bytes not UTF-8
+                }
+            }
+            o_ = o;
+        }
+        Reserve(1);
+        *o_++ = '"';
+    }
+
+    ByteBuffer builder_;
+    char* o_ = nullptr;
+};
+
+}  // namespace
+
+JsonValue JsonCodec::Deserialize(std::optional<std::string_view> text) {
+    if (!text || text->empty()) return JsonValue();
+    return Parser(*text).Parse();
+}
+
+std::string JsonCodec::Serialize(const JsonValue& value) { return Writer().Serialize(value); }
+
+}  // namespace Trelk::Systems::Storage

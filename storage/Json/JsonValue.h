@@ -1,0 +1,210 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace Trelk::Systems::Storage {
+
+class JsonValue;
+
+/// An ordered sequence of values (a JSON array).
+using JsonList = std::vector<JsonValue>;
+
+/// What a JsonValue holds. The order is that of JsonValue's alternatives.
+enum class JsonKind : std::uint8_t {
+    Null,
+    Boolean,
+    Integer,   ///< 64-bit signed
+    Float32,   ///< written with 7 or 9 significant digits; the reader never makes one
+    Floating,  ///< 64-bit, written with 15 or 17 significant digits
+    Text,      ///< UTF-8, see JsonValue
+    List,
+    Map,
+};
+
+/// Text keys to values (a JSON object), iterated in the order in which each key was first set.
+/// Keys compare byte for byte, so case-sensitively. Small maps are searched in order; larger
+/// ones keep a hash index beside the entries, so a save file of thousands of variables is still
+/// looked up in constant time per key. Holds fewer than 2^31 entries.
+class JsonMap {
+public:
+    struct Entry;
+    using const_iterator = std::vector<Entry>::const_iterator;
+
+    /// An empty map.
+    JsonMap() noexcept;
+    /// The entries set in list order (a repeated key keeps its first position, last value).
+    JsonMap(std::initializer_list<Entry> entries);
+    JsonMap(const JsonMap& other);
+    JsonMap(JsonMap&& other) noexcept;
+    JsonMap& operator=(const JsonMap& other);
+    JsonMap& operator=(JsonMap&& other) noexcept;
+    ~JsonMap();
+
+    /// The value under `key`, or nullptr. The pointer lives until the next Set or Reserve.
+    const JsonValue* Find(std::string_view key) const;
+    /// The value under `key`, or nullptr. The pointer lives until the next Set or Reserve.
+    JsonValue* Find(std::string_view key);
+    /// Stores `value` under `key`: a new key goes last; a present key gets the new value and
+    /// keeps its position. Returns the stored value (valid until the next Set or Reserve).
+    JsonValue& Set(std::string key, JsonValue value);
+    /// Number of entries.
+    std::size_t Size() const noexcept;
+    /// Whether the map has no entry.
+    bool Empty() const noexcept;
+    /// Makes room for `count` entries in all, so that many Sets do not reallocate.
+    void Reserve(std::size_t count);
+
+    /// Entries in order. Keys cannot be changed through iteration: the index depends on them.
+    const_iterator begin() const noexcept;
+    /// End of the entries.
+    const_iterator end() const noexcept;
+
+    /// Same keys with equal values in the same order.
+    friend bool operator==(const JsonMap& a, const JsonMap& b);
+
+private:
+    // Finds the slot of `key`, or the empty slot where it would go; needs an index.
+    std::size_t Probe(std::string_view key, std::uint32_t hash) const;
+    void Rebuild(std::size_t slotCount);
+
+    std::vector<Entry> entries_;
+    // Open-addressed hash index, built once the map outgrows a plain scan: each slot holds the
+    // key's 32-bit hash in its high half (so growing needs no rehash of the keys and most
+    // mismatches are rejected without a string compare) and entry index + 1 in its low half
+    // (0 marks an empty slot). At most half the slots are used.
+    std::unique_ptr<std::uint64_t[]> slots_;
+    std::size_t slotCount_ = 0;
+};
+
+namespace JsonValueDetail {
+// Character types hold one character, written as a one-character text, not as a number.
+template <class T>
+inline constexpr bool kIsCharacter =
+    std::is_same_v<T, char> || std::is_same_v<T, wchar_t> || std::is_same_v<T, char8_t> ||
+    std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
+}  // namespace JsonValueDetail
+
+/// One value of a JSON tree: null, a boolean, a number, a text, a list or a map; it owns its
+/// children. Texts are UTF-8 `std::string`s; a text may also hold a lone UTF-16 surrogate,
+/// encoded as the three bytes UTF-8 would give its code point (ED A0..BF xx), which is how the
+/// reader keeps a \u escape of one half of a pair so that it writes back the same.
+class JsonValue {
+public:
+    /// Null.
+    JsonValue() noexcept = default;
+    /// Null.
+    JsonValue(std::nullptr_t) noexcept {}
+    /// A boolean.
+    JsonValue(bool value) noexcept : value_(value) {}
+    /// An integer of any width. Throws std::out_of_range for an unsigned value above INT64_MAX.
+    template <std::integral T>
+        requires(!std::is_same_v<T, bool> && !JsonValueDetail::kIsCharacter<T>)
+    JsonValue(T value) : value_(CheckedInteger(value)) {}
+    /// A 32-bit floating number (Float32).
+    JsonValue(float value) noexcept : value_(value) {}
+    /// A 64-bit floating number (Floating).
+    JsonValue(double value) noexcept : value_(value) {}
+    /// A decimal number, kept as the nearest 64-bit floating number (Floating).
+    JsonValue(long double value) noexcept : value_(static_cast<double>(value)) {}
+    /// A text (UTF-8).
+    JsonValue(std::string text) noexcept : value_(std::move(text)) {}
+    /// A text (UTF-8), copied.
+    JsonValue(std::string_view text) : value_(std::string(text)) {}
+    /// A text (UTF-8, zero-terminated, not null), copied.
+    JsonValue(const char* text) : value_(std::string(text)) {}
+    /// A single character, as the one-character text holding it.
+    JsonValue(char c) : value_(std::string(1, c)) {}
+    /// A single UTF-16 unit, as the one-unit text holding it (UTF-8).
+    JsonValue(char16_t unit);
+    /// A single character (code point up to U+10FFFF), as the one-character text holding it.
+    JsonValue(char32_t character);
+    /// A list.
+    JsonValue(JsonList list) noexcept : value_(std::move(list)) {}
+    /// A map.
+    JsonValue(JsonMap map) noexcept : value_(std::move(map)) {}
+
+    /// What the value holds.
+    JsonKind Kind() const noexcept { return static_cast<JsonKind>(value_.index()); }
+    bool IsNull() const noexcept { return Kind() == JsonKind::Null; }
+    bool IsBoolean() const noexcept { return Kind() == JsonKind::Boolean; }
+    bool IsInteger() const noexcept { return Kind() == JsonKind::Integer; }
+    bool IsFloat32() const noexcept { return Kind() == JsonKind::Float32; }
+    bool IsFloating() const noexcept { return Kind() == JsonKind::Floating; }
+    bool IsText() const noexcept { return Kind() == JsonKind::Text; }
+    bool IsList() const noexcept { return Kind() == JsonKind::List; }
+    bool IsMap() const noexcept { return Kind() == JsonKind::Map; }
+
+    // Each As* needs the value to be of that kind and throws std::logic_error otherwise.
+    /// The boolean.
+    bool AsBoolean() const { return Get<bool>(JsonKind::Boolean); }
+    /// The integer.
+    std::int64_t AsInteger() const { return Get<std::int64_t>(JsonKind::Integer); }
+    /// The 32-bit floating number.
+    float AsFloat32() const { return Get<float>(JsonKind::Float32); }
+    /// The 64-bit floating number.
+    double AsFloating() const { return Get<double>(JsonKind::Floating); }
+    /// The text (UTF-8), owned by this value.
+    const std::string& AsText() const { return Get<std::string>(JsonKind::Text); }
+    /// The text (UTF-8), owned by this value.
+    std::string& AsText() { return Get<std::string>(JsonKind::Text); }
+    /// The list, owned by this value.
+    const JsonList& AsList() const { return Get<JsonList>(JsonKind::List); }
+    /// The list, owned by this value.
+    JsonList& AsList() { return Get<JsonList>(JsonKind::List); }
+    /// The map, owned by this value.
+    const JsonMap& AsMap() const { return Get<JsonMap>(JsonKind::Map); }
+    /// The map, owned by this value.
+    JsonMap& AsMap() { return Get<JsonMap>(JsonKind::Map); }
+
+    /// Same kind and equal contents (maps in the same order). Numbers of different kinds are
+    /// unequal, and NaN equals nothing, as in IEEE arithmetic.
+    friend bool operator==(const JsonValue& a, const JsonValue& b) = default;
+
+private:
+    template <class T>
+    static std::int64_t CheckedInteger(T value) {
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
+            if (value > static_cast<T>(INT64_MAX)) ThrowOutOfRange();
+        }
+        return static_cast<std::int64_t>(value);
+    }
+    [[noreturn]] static void ThrowOutOfRange();
+    [[noreturn]] void ThrowWrongKind(JsonKind wanted) const;
+
+    template <class T>
+    const T& Get(JsonKind kind) const {
+        if (const T* held = std::get_if<T>(&value_)) return *held;
+        ThrowWrongKind(kind);
+    }
+    template <class T>
+    T& Get(JsonKind kind) {
+        if (T* held = std::get_if<T>(&value_)) return *held;
+        ThrowWrongKind(kind);
+    }
+
+    std::variant<std::monostate, bool, std::int64_t, float, double, std::string, JsonList,
+                 JsonMap>
+        value_;
+};
+
+/// One key and its value.
+struct JsonMap::Entry {
+    std::string key;
+    JsonValue value;
+
+    friend bool operator==(const Entry& a, const Entry& b) = default;
+};
+
+/// Readable name of a kind, for messages ("Null", "Text", ...).
+std::string_view ToString(JsonKind kind) noexcept;
+
+}  // namespace Trelk::Systems::Storage

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/Asset.h"
+
+namespace Trelk::Systems::LocalStorage {
+
+/// Small file operations on names inside the app's private data folder, for scene controls.
+/// Nothing is caught: a missing file, a denied access or a full disk throws to the caller.
+/// A name that would leave the folder (empty, absolute, "..") throws std::invalid_argument.
+class LocalStorageSystem : public engine::Asset {
+public:
+    /// The app's private data folder.
+    std::string Path() const;
+    bool FileExists(std::string_view name) const;
+    /// The whole file as text.
+    std::string ReadText(std::string_view name) const;
+    /// Creates or replaces the file with the text, as UTF-8 without a byte-order mark. The
+    /// replacement is atomic: an interrupted write leaves the old file whole.
+    void WriteText(std::string_view name, std::string_view text) const;
+    /// Writes the text in the binary form that LoadObject reads: the 8 bytes "TRLKOBJ1", the
+    /// text's length as 8 little-endian bytes, then its bytes.
+    void SaveObject(std::string_view name, std::string_view text) const;
+    /// Reads a text written by SaveObject; a file of another kind throws std::runtime_error.
+    std::string LoadObject(std::string_view name) const;
+    /// Deletes the file; a missing file is no error.
+    void DeleteFile(std::string_view name) const;
+
+private:
+    std::filesystem::path Resolve(std::string_view name) const;
+};
+
+}  // namespace Trelk::Systems::LocalStorage

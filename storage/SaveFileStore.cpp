@@ -1,0 +1,67 @@
+#include "storage/SaveFileStore.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "storage/Files/AtomicFile.h"
+#include "storage/Files/DataFolder.h"
+
+namespace Trelk::Systems::Storage {
+
+SaveFileStore::SaveFileStore(std::function<std::filesystem::path()> folder, FileSteps& steps)
+    : folder_(std::move(folder)), steps_(&steps) {}
+
+std::filesystem::path SaveFileStore::PathOf(std::string_view name) const {
+    return ResolveInDataFolder(folder_(), name);
+}
+
+bool SaveFileStore::FileExists(std::string_view name) const {
+    std::error_code error;
+    return std::filesystem::is_regular_file(PathOf(name), error);
+}
+
+std::string SaveFileStore::ReadText(std::string_view name) const {
+    const std::filesystem::path path = PathOf(name);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("could not open " + path.string() + ": " + std::strerror(errno));
+    std::string text;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) throw std::runtime_error("could not read " + path.string());
+    return text;
+}
+
+std::string SaveFileStore::WriteText(std::string_view name, std::string_view text) const {
+    return ReplaceFileAtomically(PathOf(name), text, *steps_);
+}
+
+bool SaveFileStore::RemoveStaleTemporary(std::string_view name) const {
+    std::error_code error;
+    return std::filesystem::remove(TemporaryFileFor(PathOf(name)), error);
+}
+
+std::string SaveFileStore::KeepAside(std::string_view name) const {
+    const std::filesystem::path path = PathOf(name);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::filesystem::path aside = path;
+        aside += ".unreadable";
+        if (attempt > 0) aside += "." + std::to_string(attempt);
+        std::error_code error;
+        if (std::filesystem::exists(aside, error)) continue;
+        std::filesystem::rename(path, aside, error);
+        return error ? std::string() : aside.filename().string();
+    }
+    return {};
+}
+
+}  // namespace Trelk::Systems::Storage

@@ -1,0 +1,113 @@
+#include "storage/StoredGameData.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "core/Logging/ActionExtensions.h"
+#include "core/Logging/LogHelper.h"
+#include "core/ReactiveVariables/UpgradeSystem.h"
+#include "engine/JsonForm.h"
+#include "engine/World.h"
+#include "storage/Json/JsonCodec.h"
+
+namespace Trelk::Systems::Storage {
+
+using Core::ReactiveVariables::Variable;
+
+namespace {
+
+// These lines go to the engine's log as they are, without the logger's separator.
+void EngineLog(const std::string& line) {
+    if (engine::World* world = engine::World::Current()) {
+        world->GetLog().Info(line);
+    } else {
+        engine::StderrLogSink().Write(engine::LogSeverity::Info, line);
+    }
+}
+
+bool IsIntegerSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A level index as saved: decimal digits with an optional sign and surrounding white space.
+// Anything else, or a value outside 32 bits, reads as 0.
+int32_t ParseLevelIndex(std::string_view text) {
+    while (!text.empty() && IsIntegerSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsIntegerSpace(text.back())) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || text.front() == '+') return 0;
+    int32_t value = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return 0;
+    return value;
+}
+
+}  // namespace
+
+std::string StoredGameData::Serialize() const {
+    JsonMap map;
+    for (const auto& ref : _dataVariables) {
+        Variable* variable = ref.Get();
+        if (variable == nullptr) {
+            LogHelper::LogError("A stored variable entry is not set; it is not saved", "", 0);
+            continue;
+        }
+        const std::string& name = variable->Name();
+        std::string value;
+        if (auto* upgrade = dynamic_cast<UpgradeSystem<>*>(variable)) {
+            value = std::to_string(upgrade->CurrentLevelIndex());
+        } else {
+            value = engine::ToJson(*variable);
+        }
+        EngineLog("Added data [" + name + " - " + value + "]");
+        if (map.Find(name) != nullptr) {
+            throw std::runtime_error("two stored variables are named \"" + name +
+                                     "\"; the save file was not written");
+        }
+        map.Set(name, JsonValue(std::move(value)));
+    }
+    return JsonCodec::Serialize(JsonValue(std::move(map)));
+}
+
+StoredGameData::ApplyResult StoredGameData::Apply(std::string_view text) {
+    const JsonValue root = JsonCodec::Deserialize(text);
+    if (!root.IsMap() || root.AsMap().Size() == 0) {
+        EngineLog("No data found. Data system continues");
+        return root.IsMap() ? ApplyResult::EmptyObject : ApplyResult::Unreadable;
+    }
+    const JsonMap& entries = root.AsMap();
+    for (const auto& ref : _dataVariables) {
+        Variable* variable = ref.Get();
+        if (variable == nullptr) continue;
+        const JsonValue* entry = entries.Find(variable->Name());
+        if (entry == nullptr) continue;
+
+        if (entry->IsNull()) {
+            // Nothing to read: the variable keeps its values, and its listeners hear of it as
+            // for any matched entry.
+            LogHelper::LogError("Saved entry " + variable->Name() + " holds no value; kept as is",
+                                "", 0);
+        } else {
+            const std::string valueText =
+                entry->IsText() ? entry->AsText() : JsonCodec::Serialize(*entry);
+            if (auto* upgrade = dynamic_cast<UpgradeSystem<>*>(variable)) {
+                upgrade->SetCurrentLevelIndex(ParseLevelIndex(valueText));
+            } else {
+                std::string error;
+                if (!engine::FromJsonOverwrite(valueText, *variable, error)) {
+                    LogHelper::LogError("Saved entry " + variable->Name() + " not fully read: " +
+                                            error,
+                                        "", 0);
+                }
+            }
+        }
+        ActionExtensions::SafeInvoke(variable->onValueChanged);
+    }
+    return ApplyResult::Applied;
+}
+
+void StoredGameData::ResetAll() {
+    for (const auto& ref : _dataVariables) {
+        if (Variable* variable = ref.Get()) variable->ResetToDefault();
+    }
+}
+
+}  // namespace Trelk::Systems::Storage

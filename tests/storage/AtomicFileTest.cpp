@@ -1,0 +1,196 @@
+#include "storage/Files/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "tests/storage/TempFolder.h"
+
+namespace {
+
+using Trelk::Systems::Storage::FileSteps;
+using Trelk::Systems::Storage::PosixFileSteps;
+using Trelk::Systems::Storage::ReplaceFileAtomically;
+using testing_support::TempFolder;
+
+enum class Step { Open, Write, Sync, Close, Rename, SyncFolder };
+
+// Real file calls, except that one chosen call fails once with a chosen error, or (for Write)
+// writes only part of what it was given.
+class FaultyFileSteps final : public FileSteps {
+public:
+    Step failing = Step::Open;
+    int error = EIO;
+    bool shortWrite = false;  // the write succeeds but takes only a few bytes
+    bool interrupted = false; // the write fails once with EINTR
+    int removes = 0;
+
+    int OpenForWrite(const std::filesystem::path& p) override {
+        return Fail(Step::Open) ? -1 : real.OpenForWrite(p);
+    }
+    ssize_t Write(int fd, const void* data, std::size_t size) override {
+        if (failing == Step::Write && !used_) {
+            used_ = true;
+            if (shortWrite) return real.Write(fd, data, size < 3 ? size : 3);
+            errno = interrupted ? EINTR : error;
+            return -1;
+        }
+        return real.Write(fd, data, size);
+    }
+    int Sync(int fd) override { return Fail(Step::Sync) ? -1 : real.Sync(fd); }
+    int Close(int fd) override {
+        if (Fail(Step::Close)) {
+            real.Close(fd);  // the descriptor is gone either way, as with a real failed close
+            errno = error;
+            return -1;
+        }
+        return real.Close(fd);
+    }
+    int Rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
+        return Fail(Step::Rename) ? -1 : real.Rename(a, b);
+    }
+    int SyncFolder(const std::filesystem::path& f) override {
+        return Fail(Step::SyncFolder) ? -1 : real.SyncFolder(f);
+    }
+    int Remove(const std::filesystem::path& p) override {
+        ++removes;
+        return real.Remove(p);
+    }
+    int syncCalls = 0;
+
+private:
+    bool Fail(Step step) {
+        if (step != failing || used_) return false;
+        used_ = true;
+        errno = error;
+        return true;
+    }
+    PosixFileSteps& real = PosixFileSteps::Instance();
+    bool used_ = false;
+};
+
+TEST(ReplaceFileAtomically, ReplacesTheWholeFileAndLeavesNoTemporary) {
+    TempFolder folder;
+    folder.Write("data.qz", "old contents that are longer");
+    EXPECT_EQ(ReplaceFileAtomically(folder.Path() / "data.qz", "new"), "");
+    EXPECT_EQ(folder.Read("data.qz"), "new");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"data.qz"}));
+}
+
+TEST(ReplaceFileAtomically, EveryFailedStepBeforeTheRenameKeepsTheOldFile) {
+    struct Case {
+        const char* name;
+        Step step;
+        int error;
+        bool shortWrite;
+        bool expectSuccess;
+    };
+    const Case cases[] = {
+        {"no space at open", Step::Open, ENOSPC, false, false},
+        {"no access at open", Step::Open, EACCES, false, false},
+        {"no space while writing", Step::Write, ENOSPC, false, false},
+        {"I/O error while writing", Step::Write, EIO, false, false},
+        {"short write is continued", Step::Write, 0, true, true},
+        {"failed flush", Step::Sync, EIO, false, false},
+        {"failed close", Step::Close, EIO, false, false},
+        {"failed rename", Step::Rename, EACCES, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.Write("data.qz", "old");
+        FaultyFileSteps steps;
+        steps.failing = c.step;
+        steps.error = c.error;
+        steps.shortWrite = c.shortWrite;
+        const std::string result =
+            ReplaceFileAtomically(folder.Path() / "data.qz", "brand new contents", steps);
+        if (c.expectSuccess) {
+            EXPECT_EQ(result, "");
+            EXPECT_EQ(folder.Read("data.qz"), "brand new contents");
+        } else {
+            EXPECT_NE(result, "");
+            EXPECT_EQ(folder.Read("data.qz"), "old");
+        }
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"data.qz"})) << "temporary left";
+    }
+}
+
+TEST(ReplaceFileAtomically, InterruptedWriteIsContinued) {
+    TempFolder folder;
+    FaultyFileSteps steps;
+    steps.failing = Step::Write;
+    steps.interrupted = true;
+    EXPECT_EQ(ReplaceFileAtomically(folder.Path() / "data.qz", "whole", steps), "");
+    EXPECT_EQ(folder.Read("data.qz"), "whole");
+}
+
+TEST(ReplaceFileAtomically, FailedFolderFlushIsReportedAfterTheNewFileIsInPlace) {
+    TempFolder folder;
+    folder.Write("data.qz", "old");
+    FaultyFileSteps steps;
+    steps.failing = Step::SyncFolder;
+    EXPECT_NE(ReplaceFileAtomically(folder.Path() / "data.qz", "new", steps), "");
+    EXPECT_EQ(folder.Read("data.qz"), "new");
+}
+
+TEST(ReplaceFileAtomically, FullDiskKeepsTheOldFile) {
+    TempFolder folder;
+    const std::string old(2000, 'o');
+    folder.Write("data.qz", old);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A file size limit stands for a full disk: writes past it fail with EFBIG.
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string result =
+            ReplaceFileAtomically(folder.Path() / "data.qz", std::string(100000, 'n'));
+        _exit(result.empty() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was reported as success";
+    EXPECT_EQ(folder.Read("data.qz"), old);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"data.qz"}));
+}
+
+// A process killed at a random moment while it saves over and over must leave one complete
+// save, the old one or the new one.
+TEST(ReplaceFileAtomically, KilledWriterNeverLeavesATornFile) {
+    TempFolder folder;
+    const std::string a(64 * 1024, 'a');
+    const std::string b(96 * 1024, 'b');
+    folder.Write("data.qz", a);
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delayMicros(0, 3000);
+    constexpr int kRounds = 200;
+    for (int round = 0; round < kRounds; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                ReplaceFileAtomically(folder.Path() / "data.qz", i % 2 == 0 ? b : a);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::string contents = folder.Read("data.qz");
+        ASSERT_TRUE(contents == a || contents == b)
+            << "round " << round << ": torn file of " << contents.size() << " bytes";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+#include "storage/StorageSystem.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Events/SimpleEvent.h"
+#include "core/ReactiveVariables/Variables.h"
+#include "core/Utility/Dispatcher.h"
+#include "game/Upgrades/IntUpgradeSystem.h"
+#include "tests/storage/TempFolder.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using Trelk::Systems::Core::Events::SimpleEvent;
+using Trelk::Systems::Core::ReactiveVariables::FloatVariable;
+using Trelk::Systems::Core::ReactiveVariables::IntVariable;
+using Trelk::Systems::Core::ReactiveVariables::Variable;
+using Trelk::Systems::Core::ReactiveVariables::Vector2Variable;
+using Trelk::Systems::Storage::FileSteps;
+using Trelk::Systems::Storage::PosixFileSteps;
+using Trelk::Systems::Storage::StorageSystem;
+using trelk_mordan::Scripts::Systems::UpgradeSystem::IntUpgradeSystem;
+
+struct Counter {
+    int calls = 0;
+};
+
+engine::Delegate<> Count(Counter& counter) {
+    return engine::Delegate<>::Bind(&counter, [](Counter* c) { ++c->calls; });
+}
+
+class StorageSystemTest : public ::testing::Test {
+protected:
+    StorageSystemTest() {
+        t.world.SetPersistentDataPath(folder.Path());
+        t.world.CreateSceneObject("Dispatcher").AddComponent<Trelk::Systems::Utility::Dispatcher>();
+        save = &t.world.CreateAsset<SimpleEvent>("SaveEvent");
+        coins = &t.world.CreateAsset<IntVariable>("Coins");
+        upgrade = &t.world.CreateAsset<IntUpgradeSystem>("EngineUpgrade");
+        storage = &t.world.CreateAsset<StorageSystem>("StorageSystem");
+        storage->onSaveEvents = {save};
+    }
+
+    void List(std::vector<Variable*> variables) {
+        storage->_gameData._dataVariables.assign(variables.begin(), variables.end());
+    }
+    void Start() {
+        t.world.LoadAssets();
+        storage->Initialize();
+    }
+    std::vector<std::string> InfosWithout(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& line : t.Infos()) {
+            if (line.rfind(prefix, 0) != 0) out.push_back(line);
+        }
+        return out;
+    }
+
+    testing_support::TempFolder folder;
+    testing_support::TestWorld t;
+    SimpleEvent* save;
+    IntVariable* coins;
+    IntUpgradeSystem* upgrade;
+    StorageSystem* storage;
+};
+
+TEST_F(StorageSystemTest, SavesTheExactFileLayout) {
+    coins->defaultValue = 0;
+    coins->SetValueWithoutNotify(120);
+    upgrade->SetCurrentLevelIndex(3);
+    auto& grip = t.world.CreateAsset<Vector2Variable>("Grip");
+    grip.SetValueWithoutNotify({0.25f, -3.0f});
+    List({coins, upgrade, &grip});
+    Start();
+    t.log.Clear();
+    save->Invoke();
+    EXPECT_EQ(folder.Read("data.qz"),
+              R"({"Coins":"{\"defaultValue\":0,\"val\":120}","EngineUpgrade":"3",)"
+              R"("Grip":"{\"defaultValue\":{\"x\":0,\"y\":0},\"val\":{\"x\":0.25,\"y\":-3}}"})");
+    EXPECT_EQ(t.Infos(), (std::vector<std::string>{
+                             R"(Added data [Coins - {"defaultValue":0,"val":120}])",
+                             "Added data [EngineUpgrade - 3]",
+                             R"(Added data [Grip - {"defaultValue":{"x":0,"y":0},)"
+                             R"("val":{"x":0.25,"y":-3}}])"}));
+}
+
+TEST_F(StorageSystemTest, EmptyListSavesAnEmptyObjectThatLoadsAsNoData) {
+    List({});
+    Start();
+    save->Invoke();
+    EXPECT_EQ(folder.Read("data.qz"), "{}");
+    t.log.Clear();
+    storage->Initialize();
+    EXPECT_EQ(InfosWithout(": <color"),
+              (std::vector<std::string>{"No data found. Data system continues"}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"data.qz"})) << "nothing kept aside";
+}
+
+TEST_F(StorageSystemTest, LoadReplacesBothFieldsAndNotifiesOnce) {
+    folder.Write("data.qz", R"({"Coins":"{\"defaultValue\":7,\"val\":120}"})");
+    coins->defaultValue = 0;
+    Counter heard;
+    coins->onValueChanged.Subscribe(Count(heard));
+    List({coins});
+    Start();
+    EXPECT_EQ(coins->Value(), 120);
+    EXPECT_EQ(coins->defaultValue, 7);
+    EXPECT_EQ(heard.calls, 1);
+    coins->ResetToDefault();
+    EXPECT_EQ(coins->Value(), 7) << "the saved default is the default now";
+}
+
+TEST_F(StorageSystemTest, UpgradeLevelsLoadFromTheirText) {
+    struct Case {
+        const char* member;
+        int32_t level;
+    };
+    const Case cases[] = {
+        {R"("3")", 3},  {"3", 3},        {R"(" -2 ")", -2}, {R"("2.5")", 0},
+        {R"("two")", 0}, {R"("99999999999")", 0}, {R"("+4")", 4},
+    };
+    List({upgrade});
+    t.world.LoadAssets();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        upgrade->SetCurrentLevelIndex(42);
+        folder.Write("data.qz", std::string(R"({"EngineUpgrade":)") + c.member + "}");
+        Counter heard;
+        upgrade->onValueChanged.Subscribe(Count(heard));
+        storage->Initialize();
+        EXPECT_EQ(upgrade->CurrentLevelIndex(), c.level);
+        EXPECT_EQ(heard.calls, 1);
+        upgrade->onValueChanged.Clear();
+    }
+}
+
+TEST_F(StorageSystemTest, FileAndListMayDiffer) {
+    folder.Write("data.qz", R"({"Gone":"{\"defaultValue\":1,\"val\":1}",)"
+                            R"("Coins":"{\"defaultValue\":0,\"val\":5}"})");
+    auto& fresh = t.world.CreateAsset<FloatVariable>("Fresh");
+    fresh.SetValueWithoutNotify(0.1f);
+    Counter freshHeard;
+    fresh.onValueChanged.Subscribe(Count(freshHeard));
+    List({&fresh, coins});
+    Start();
+    EXPECT_EQ(fresh.Value(), 0.1f);
+    EXPECT_EQ(freshHeard.calls, 0) << "a variable without an entry raises nothing";
+    EXPECT_EQ(coins->Value(), 5);
+    save->Invoke();
+    EXPECT_EQ(folder.Read("data.qz"), R"({"Fresh":"{\"defaultValue\":0,\"val\":0.1}",)"
+                                      R"("Coins":"{\"defaultValue\":0,\"val\":5}"})");
+}
+
+TEST_F(StorageSystemTest, InitializeReportsReadyExactlyOnceWhateverTheFileHolds) {
+    struct Case {
+        const char* name;
+        const char* contents;  // nullptr: no file
+    };
+    const Case cases[] = {
+        {"no file", nullptr},
+        {"good file", R"({"Coins":"{\"defaultValue\":0,\"val\":5}"})"},
+        {"cut off", R"({"Coins":"{\"defaultValue\":0,)"},
+        {"broken escape", R"({"Coins":"\u12)"},
+        {"top-level array", "[1,2]"},
+        {"empty file", ""},
+    };
+    List({coins});
+    t.world.LoadAssets();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        if (c.contents != nullptr) folder.Write("data.qz", c.contents);
+        Counter ready;
+        storage->onSystemInitialized.Subscribe(Count(ready));
+        t.log.Clear();
+        storage->ResetSystem();
+        storage->Initialize();
+        EXPECT_EQ(ready.calls, 1);
+        EXPECT_TRUE(storage->IsInitialized());
+        t.Frames(1);
+        int endLines = 0;
+        for (const auto& line : t.Infos()) {
+            if (line == ": <color=#00FF00> StorageSystem</color> Initialization END!") ++endLines;
+        }
+        EXPECT_EQ(endLines, 1);
+        storage->onSystemInitialized.Unsubscribe(Count(ready));
+    }
+}
+
+TEST_F(StorageSystemTest, UnreadableFileIsKeptAsideBeforeTheNextSave) {
+    const std::string damaged = R"({"Coins":"{\"defaultValue\":0,\"val\":)";
+    folder.Write("data.qz", damaged);
+    folder.Write("data.qz.unreadable", "an earlier damaged file");
+    coins->SetValueWithoutNotify(9);
+    List({coins});
+    Start();
+    EXPECT_EQ(coins->Value(), 9);
+    EXPECT_EQ(folder.Read("data.qz.unreadable"), "an earlier damaged file");
+    EXPECT_EQ(folder.Read("data.qz.unreadable.1"), damaged);
+    EXPECT_FALSE(folder.Exists("data.qz"));
+    save->Invoke();
+    EXPECT_EQ(folder.Read("data.qz.unreadable.1"), damaged) << "the save must not destroy it";
+    EXPECT_TRUE(folder.Exists("data.qz"));
+}
+
+TEST_F(StorageSystemTest, BrokenEscapeReadsAsNoDataAndStartUpGoesOn) {
+    folder.Write("data.qz", R"({"Coins":"\uZZZZ"})");
+    List({coins});
+    Start();
+    const auto infos = InfosWithout(": <color");
+    EXPECT_EQ(infos, (std::vector<std::string>{"No data found. Data system continues"}));
+    EXPECT_TRUE(folder.Exists("data.qz.unreadable"));
+}
+
+TEST_F(StorageSystemTest, DuplicateNamesStopTheSaveAndKeepThePreviousFile) {
+    folder.Write("data.qz", "previous");
+    auto& twin = t.world.CreateAsset<IntVariable>("Coins");
+    List({coins, &twin});
+    t.world.LoadAssets();
+    t.log.Clear();
+    save->Invoke();
+    EXPECT_EQ(folder.Read("data.qz"), "previous");
+    EXPECT_EQ(t.Infos().size(), 2u) << "the duplicate's line is logged before the stop";
+    ASSERT_EQ(t.Errors().size(), 1u);
+}
+
+TEST_F(StorageSystemTest, SaveEventsWriteOnlyWhileEnabled) {
+    List({coins});
+    t.world.LoadAssets();
+    save->Invoke();
+    EXPECT_TRUE(folder.Exists("data.qz"));
+    std::filesystem::remove(folder.Path() / "data.qz");
+    t.world.UnloadAsset(*storage);
+    save->Invoke();
+    EXPECT_FALSE(folder.Exists("data.qz"));
+}
+
+TEST_F(StorageSystemTest, StaleTemporaryIsRemovedAtStartUp) {
+    folder.Write("data.qz.tmp", "half a save");
+    List({coins});
+    Start();
+    EXPECT_FALSE(folder.Exists("data.qz.tmp"));
+}
+
+TEST_F(StorageSystemTest, FileNameOutsideTheFolderIsRefused) {
+    storage->fileName = "../escape.qz";
+    List({coins});
+    Start();
+    save->Invoke();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "escape.qz"));
+    EXPECT_EQ(t.Errors().size(), 2u) << "once for the load, once for the save";
+    EXPECT_TRUE(storage->IsInitialized());
+}
+
+// Real file calls except for a rename that fails.
+class FailingRename final : public FileSteps {
+public:
+    int OpenForWrite(const std::filesystem::path& p) override { return real.OpenForWrite(p); }
+    ssize_t Write(int fd, const void* d, std::size_t n) override { return real.Write(fd, d, n); }
+    int Sync(int fd) override { return real.Sync(fd); }
+    int Close(int fd) override { return real.Close(fd); }
+    int Rename(const std::filesystem::path&, const std::filesystem::path&) override {
+        errno = EACCES;
+        return -1;
+    }
+    int SyncFolder(const std::filesystem::path& f) override { return real.SyncFolder(f); }
+    int Remove(const std::filesystem::path& p) override { return real.Remove(p); }
+
+private:
+    PosixFileSteps& real = PosixFileSteps::Instance();
+};
+
+TEST_F(StorageSystemTest, FailedWriteIsLoggedAndTheOldFileStays) {
+    folder.Write("data.qz", "previous");
+    FailingRename steps;
+    storage->StorageUtility().SetFileSteps(steps);
+    List({coins});
+    t.world.LoadAssets();
+    save->Invoke();
+    EXPECT_EQ(folder.Read("data.qz"), "previous");
+    ASSERT_EQ(t.Errors().size(), 1u);
+    EXPECT_NE(t.Errors()[0].find("Could not save data.qz"), std::string::npos);
+}
+
+TEST_F(StorageSystemTest, FullDiskKeepsTheOldSaveAndLogsTheError) {
+    const std::string previous = R"({"Coins":"{\"defaultValue\":0,\"val\":1}"})";
+    folder.Write("data.qz", previous);
+    std::vector<Variable*> many;
+    for (int i = 0; i < 300; ++i) {
+        many.push_back(&t.world.CreateAsset<IntVariable>("Counter" + std::to_string(i)));
+    }
+    List(many);
+    t.world.LoadAssets();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        save->Invoke();
+        const bool logged = t.Errors().size() == 1 &&
+                            t.Errors()[0].find("Could not save") != std::string::npos;
+        _exit(logged ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the error was not logged";
+    EXPECT_EQ(folder.Read("data.qz"), previous);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"data.qz"}));
+}
+
+}  // namespace
