@@ -3,8 +3,8 @@
 #include "engine/World.h"
 
 int main() {
+    engine::StderrLogSink sink;  // outlives the World, which may still log while it ends
     engine::World world;
-    engine::StderrLogSink sink;
     world.GetLog().SetSink(&sink);
     world.SetPersistentDataPath(app::PrivateDataFolder());
     app::BuildGame(world);

@@ -158,7 +158,17 @@ private:
     }
     void ReadFloat(std::string_view name, const rapidjson::Value& m, float& v) {
         if (m.IsNumber()) {
-            v = static_cast<float>(m.GetDouble());
+            // Out of float's range the conversion is undefined; a value that would not round to
+            // the largest float (half a step above it, 2^128 - 2^103) reads as infinity.
+            constexpr double kOverflow = 0x1.ffffffp127;
+            const double d = m.GetDouble();
+            if (d >= kOverflow) {
+                v = std::numeric_limits<float>::infinity();
+            } else if (d <= -kOverflow) {
+                v = -std::numeric_limits<float>::infinity();
+            } else {
+                v = static_cast<float>(d);
+            }
         } else {
             Mismatch(name, "a number");
         }

@@ -10,10 +10,14 @@
 namespace engine {
 
 namespace {
-World* currentWorld = nullptr;
+// Live Worlds, oldest first; the last is the current one.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
 }  // namespace
 
-World::World() : previous_(currentWorld) { currentWorld = this; }
+World::World() { LiveWorlds().push_back(this); }
 
 World::~World() {
     // Scene first: components unsubscribe from assets in OnDisable, so assets must still live.
@@ -24,10 +28,10 @@ World::~World() {
     for (auto it = assets_.rbegin(); it != assets_.rend(); ++it) {
         if (*it != nullptr && registry_.IsLive((*it)->Id())) UnloadAsset(**it);
     }
-    currentWorld = previous_;
+    std::erase(LiveWorlds(), this);
 }
 
-World* World::Current() { return currentWorld; }
+World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
 
 void World::SetSlowUpdateRate(double stepsPerSecond) {
     slowUpdateInterval_ = 1.0 / std::max(1.0, stepsPerSecond);

@@ -23,7 +23,7 @@ namespace engine {
 /// the clock, the scheduler and the log, and runs frames. Tests make a World of their own and
 /// step it by hand.
 ///
-/// The World made last and still alive is the current one: static entry points of the game
+/// The World made last among those still alive is the current one: static entry points of the game
 /// (the logger, a singleton's scene search) reach the running game through Current(), since
 /// the game's code has no main function that could pass the World along.
 class World {
@@ -149,7 +149,6 @@ private:
     uint64_t slowStepsDone_ = 0;
     bool quitRequested_ = false;
     bool hasNullComponents_ = false;
-    World* previous_ = nullptr;
 };
 
 template <class T>

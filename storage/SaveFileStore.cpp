@@ -41,7 +41,7 @@ std::string SaveFileStore::ReadText(std::string_view name) const {
     return text;
 }
 
-std::string SaveFileStore::WriteText(std::string_view name, std::string_view text) const {
+ReplaceResult SaveFileStore::WriteText(std::string_view name, std::string_view text) const {
     return ReplaceFileAtomically(PathOf(name), text, *steps_);
 }
 
@@ -53,9 +53,13 @@ bool SaveFileStore::RemoveStaleTemporary(std::string_view name) const {
 std::string SaveFileStore::KeepAside(std::string_view name) const {
     const std::filesystem::path path = PathOf(name);
     for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::string suffix = ".unreadable";
+        if (attempt > 0) {
+            suffix.push_back('.');
+            suffix.append(std::to_string(attempt));
+        }
         std::filesystem::path aside = path;
-        aside += ".unreadable";
-        if (attempt > 0) aside += "." + std::to_string(attempt);
+        aside += suffix;
         std::error_code error;
         if (std::filesystem::exists(aside, error)) continue;
         std::filesystem::rename(path, aside, error);

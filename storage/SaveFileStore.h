@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "storage/Files/AtomicFile.h"
 #include "storage/Files/FileSteps.h"
 
 namespace Trelk::Systems::Storage {
@@ -23,9 +24,9 @@ public:
     bool FileExists(std::string_view name) const;
     /// The whole file as text; throws std::runtime_error when it cannot be read.
     std::string ReadText(std::string_view name) const;
-    /// Replaces the file with the text (UTF-8, no byte-order mark). Returns the empty text on
-    /// success, otherwise what failed; the old file is then intact.
-    std::string WriteText(std::string_view name, std::string_view text) const;
+    /// Replaces the file with the text (UTF-8, no byte-order mark); see ReplaceResult for what
+    /// a failure leaves behind.
+    ReplaceResult WriteText(std::string_view name, std::string_view text) const;
     /// Removes a temporary file a crash may have left behind; true when one was removed.
     bool RemoveStaleTemporary(std::string_view name) const;
     /// Renames an unreadable file aside (name + ".unreadable", then ".unreadable.1", ... so no

@@ -46,6 +46,7 @@ void StorageSystem::Initialize() {
         Load();
     } catch (const std::exception& e) {
         LogError("Could not load " + fileName + ": " + e.what());
+        KeepAsideIfPresent();
     }
     ActionExtensions::SafeInvoke(onSystemInitialized);
 }
@@ -69,7 +70,18 @@ void StorageSystem::Load() {
         result = StoredGameData::ApplyResult::Unreadable;
     }
     if (result != StoredGameData::ApplyResult::Unreadable) return;
+    KeepAsideIfPresent();
+}
+
+void StorageSystem::KeepAsideIfPresent() {
     // The next save would overwrite whatever the file still holds; keep it for recovery.
+    bool present = false;
+    try {
+        present = _storageUtility.FileExists(fileName);
+    } catch (const std::exception&) {
+        return;  // a refused name: there is no file of ours to keep
+    }
+    if (!present) return;
     const std::string aside = _storageUtility.KeepAside(fileName);
     if (aside.empty()) {
         LogError("Could not keep the unreadable " + fileName + " aside");
@@ -86,13 +98,17 @@ void StorageSystem::Save() {
         LogError(std::string("Save stopped: ") + e.what());
         return;
     }
-    std::string failure;
+    ReplaceResult result;
     try {
-        failure = _storageUtility.WriteText(fileName, text);
+        result = _storageUtility.WriteText(fileName, text);
     } catch (const std::exception& e) {
-        failure = e.what();
+        result = {false, e.what()};
     }
-    if (!failure.empty()) LogError("Could not save " + fileName + ": " + failure);
+    if (!result.replaced) {
+        LogError("Could not save " + fileName + ": " + result.error);
+    } else if (!result.error.empty()) {
+        LogHelper::LogWarning("Saved " + fileName + ", but " + result.error, "", 0);
+    }
 }
 
 void StorageSystem::ResetAll() { _gameData.ResetAll(); }

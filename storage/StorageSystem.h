@@ -45,6 +45,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void KeepAsideIfPresent();
+
     SaveFileStore _storageUtility;
 };
 

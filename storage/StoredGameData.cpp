@@ -32,8 +32,13 @@ bool IsIntegerSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 int32_t ParseLevelIndex(std::string_view text) {
     while (!text.empty() && IsIntegerSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsIntegerSpace(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return 0;
+    bool plus = false;
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        plus = true;
+    }
+    // One sign at most: "+-5" and "++5" are not numbers.
+    if (text.empty() || text.front() == '+' || (plus && text.front() == '-')) return 0;
     int32_t value = 0;
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return 0;
@@ -99,7 +104,14 @@ StoredGameData::ApplyResult StoredGameData::Apply(std::string_view text) {
                 }
             }
         }
-        ActionExtensions::SafeInvoke(variable->onValueChanged);
+        try {
+            ActionExtensions::SafeInvoke(variable->onValueChanged);
+        } catch (const std::exception& e) {
+            // The variable is loaded; one failing listener must not leave the rest unread,
+            // or the next save would write their asset values over the saved ones.
+            LogHelper::LogError("A listener of " + variable->Name() + " failed on load: " + e.what(),
+                                "", 0);
+        }
     }
     return ApplyResult::Applied;
 }

@@ -35,8 +35,8 @@ public:
         AddRange(&target, &source);
     }
 
-    /// "{", then one piece per entry in the map's own order, `"key": [value]` with the value's
-    /// text form (empty for a null value), the pieces joined by a line feed, then "}". An empty
+    /// "{", then one line per entry in the map's own order, `"key": [value]` with the value's
+    /// text form (empty for a null value), the lines joined by a line feed, then "}". An empty
     /// map gives "{}". Keys are written as they are, without escaping.
     template <class Map>
     static std::string Jsonize(const Map& map) {
@@ -52,7 +52,7 @@ public:
         return text;
     }
 
-    /// One piece per entry in the map's own order, "key: value" with the value's text form,
+    /// One line per entry in the map's own order, "key: value" with the value's text form,
     /// joined by a line feed (the target platform's line break). An empty map gives "".
     template <class Map>
     static std::string Print(const Map& map) {

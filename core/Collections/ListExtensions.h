@@ -147,7 +147,8 @@ public:
 
     /// Takes the first element out of `list` while holding the list's own lock, so callers on
     /// several threads each get a different element. An empty list is std::out_of_range; the
-    /// lock is released in every case.
+    /// lock is released in every case. A plain std::vector has no lock of its own, so it is not
+    /// taken here.
     template <class T>
     static T PopFirst(LockableList<T>& list) {
         std::lock_guard<std::mutex> lock(list.Mutex());

@@ -19,8 +19,8 @@ void TrelkSystem::OnDisable() {
 }
 
 void TrelkSystem::Initialize() {
-    // With no dispatcher, RunOnMain logs the set-up error and the begin line is skipped;
-    // initialisation itself goes on.
+    // With no dispatcher the set-up error is logged and the begin line skipped; initialisation
+    // itself goes on.
     engine::Ref<TrelkSystem> self(this);
     if (Dispatcher* dispatcher = Dispatcher::Instance()) {
         dispatcher->RunOnMain([self] {

@@ -14,7 +14,9 @@ namespace Trelk::Systems::Utility {
 /// Each posted callback runs in a frame routine of its own, so a callback that throws is
 /// reported in the engine's error log and the drain goes on. The drain holds the queue's lock
 /// for its whole length; the lock is re-entrant, so a callback may post again (it runs in the
-/// same drain), while a post from another thread waits for the drain to finish.
+/// same drain), while a post from another thread waits for the drain to finish. Finding the live
+/// dispatcher (Instance) is not guarded, so another thread must not post while the scene is
+/// being changed.
 class Dispatcher : public Singleton<Dispatcher> {
 public:
     /// Posts `action` to the live dispatcher (whichever dispatcher this is called on), to run

@@ -19,20 +19,20 @@ std::filesystem::path TemporaryFileFor(const std::filesystem::path& target) {
     return temporary;
 }
 
-std::string ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                                  FileSteps& steps) {
+ReplaceResult ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                    FileSteps& steps) {
     const std::filesystem::path temporary = TemporaryFileFor(target);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
 
     const int fd = steps.OpenForWrite(temporary);
-    if (fd < 0) return Failure("could not create", temporary, errno);
+    if (fd < 0) return {false, Failure("could not create", temporary, errno)};
 
     // Until the rename succeeds, any failure removes the temporary file and keeps the old one.
     auto abandon = [&](std::string reason, bool closeFirst) {
         if (closeFirst) steps.Close(fd);
         steps.Remove(temporary);
-        return reason;
+        return ReplaceResult{false, std::move(reason)};
     };
 
     std::size_t written = 0;
@@ -54,8 +54,10 @@ std::string ReplaceFileAtomically(const std::filesystem::path& target, std::stri
         return abandon(Failure("could not replace", target, errno), false);
     }
     // The new file is in place; only its survival of a power loss is in doubt now.
-    if (steps.SyncFolder(folder) != 0) return Failure("could not flush folder", folder, errno);
-    return {};
+    if (steps.SyncFolder(folder) != 0) {
+        return {true, Failure("could not flush folder", folder, errno)};
+    }
+    return {true, {}};
 }
 
 }  // namespace Trelk::Systems::Storage

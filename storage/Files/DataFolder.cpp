@@ -12,6 +12,8 @@ std::filesystem::path ResolveInDataFolder(const std::filesystem::path& folder,
         throw std::invalid_argument("file name \"" + std::string(name) + "\" refused: " + why);
     };
     if (name.empty()) refuse("it is empty");
+    // The system calls would cut the name at a NUL, past the checks below.
+    if (name.find('\0') != std::string_view::npos) refuse("it holds a NUL character");
     if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) {
         refuse("it is an absolute path");
     }

@@ -11,13 +11,13 @@
 #include <system_error>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Trelk::Systems::Storage {
 
 namespace {
-
-// The plain runs of strings are scanned and copied eight bytes at a time, with the lowest
-// matching byte found by counting trailing zero bits.
-static_assert(std::endian::native == std::endian::little, "word-at-a-time scans need it");
 
 // ---------------------------------------------------------------------------------------------
 // Tokens and character classes
@@ -54,6 +54,29 @@ constexpr std::array<std::uint8_t, 256> MakeByteClasses() {
     return classes;
 }
 constexpr std::array<std::uint8_t, 256> kByteClass = MakeByteClasses();
+
+// What a token's first byte makes of it: the token in the low four bits, 1 in the high ones
+// if the byte is consumed with it; kWordToken for the first byte of a word.
+constexpr std::uint8_t kWordToken = 0xFF;
+constexpr std::array<std::uint8_t, 256> MakeTokenStarts() {
+    std::array<std::uint8_t, 256> starts{};
+    for (auto& start : starts) start = kWordToken;
+    auto set = [&starts](char c, Token token, bool consumed) {
+        starts[static_cast<unsigned char>(c)] =
+            static_cast<std::uint8_t>(static_cast<int>(token) | (consumed ? 0x10 : 0));
+    };
+    set('"', Token::STRING, false);
+    set('{', Token::CURLY_OPEN, false);
+    set('[', Token::SQUARED_OPEN, false);
+    set(':', Token::COLON, false);
+    set('-', Token::NUMBER, false);
+    for (char c = '0'; c <= '9'; ++c) set(c, Token::NUMBER, false);
+    set(',', Token::COMMA, true);
+    set('}', Token::CURLY_CLOSE, true);
+    set(']', Token::SQUARED_CLOSE, true);
+    return starts;
+}
+constexpr std::array<std::uint8_t, 256> kTokenOf = MakeTokenStarts();
 
 constexpr std::array<std::int8_t, 256> MakeHexValues() {
     std::array<std::int8_t, 256> values{};
@@ -157,40 +180,99 @@ constexpr char16_t LowSurrogate(char32_t c) noexcept {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Eight bytes at a time. Each mask has the top bit of every byte that matches set; bytes above a
-// match may be falsely marked by the borrow, but the lowest mark is always right, and the lowest
-// is the only one used.
+// Blocks of bytes. Strings are scanned a block at a time: one mask marks every byte of the
+// block that stops a plain run, and the plain runs between the marks are copied with one
+// unaligned block store each (the store may write past the run; the cursor then moves only past
+// the run, and the room reserved covers the rest). SSE2 is always there on x86-64; elsewhere a
+// 64-bit word serves as an eight-byte block.
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kTops = 0x8080808080808080ull;
+#if defined(__SSE2__) && !defined(TRELK_JSON_PORTABLE_BLOCKS)
+struct Block {
+    static constexpr int kSize = 16;
+    using Mask = std::uint32_t;  // bit i: byte i
 
-std::uint64_t Load8(const char* p) noexcept {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    return word;
-}
-void Store8(char* p, std::uint64_t word) noexcept { std::memcpy(p, &word, 8); }
+    static __m128i Load(const char* p) noexcept {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    }
+    static void Copy(char* o, const char* p) noexcept {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), Load(p));
+    }
+    // The quote, the backslash and non-ASCII bytes (their top bit is the mask's own bit).
+    static Mask ReadStops(const char* p) noexcept {
+        const __m128i v = Load(p);
+        const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+        const __m128i backslash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+        return static_cast<Mask>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), v)));
+    }
+    // Everything outside 0x20..0x7E, the quote and the backslash. The signed compare counts
+    // the non-ASCII bytes as below 0x20.
+    static Mask WriteStops(const char* p) noexcept {
+        const __m128i v = Load(p);
+        const __m128i control = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));
+        const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+        const __m128i backslash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+        const __m128i del = _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F));
+        return static_cast<Mask>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_or_si128(control, quote), _mm_or_si128(backslash, del))));
+    }
+    static int First(Mask mask) noexcept { return std::countr_zero(mask); }
+    // The mask without the marks of bytes before `index` (index < kSize).
+    static Mask From(Mask mask, int index) noexcept { return mask & (~Mask{0} << index); }
+};
+#else
+static_assert(std::endian::native == std::endian::little, "the word's bytes in text order");
+struct Block {
+    static constexpr int kSize = 8;
+    using Mask = std::uint64_t;  // bit 8i+7: byte i
 
-constexpr std::uint64_t BytesBelow(std::uint64_t w, unsigned n) noexcept {
-    return (w - kOnes * n) & ~w & kTops;
-}
-constexpr std::uint64_t BytesEqual(std::uint64_t w, unsigned char c) noexcept {
-    return BytesBelow(w ^ (kOnes * c), 1);
-}
-int FirstMarked(std::uint64_t mask) noexcept { return std::countr_zero(mask) >> 3; }
+    static constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7Full;
+    static constexpr std::uint64_t kTops = 0x8080808080808080ull;
+    static constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 
-// Bytes that end a plain run of a string being read: the quote, the backslash, non-ASCII.
-constexpr std::uint64_t ReadStops(std::uint64_t w) noexcept {
-    return BytesEqual(w, '"') | BytesEqual(w, '\\') | (w & kTops);
-}
+    static std::uint64_t Load(const char* p) noexcept {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        return word;
+    }
+    static void Copy(char* o, const char* p) noexcept { std::memcpy(o, p, 8); }
+    // Top bit of each zero byte, and of no other byte (no borrow runs between bytes).
+    static std::uint64_t Zeros(std::uint64_t w) noexcept { return ~(((w & kLows) + kLows) | w) & kTops; }
+    static std::uint64_t Equal(std::uint64_t w, unsigned char c) noexcept { return Zeros(w ^ (kOnes * c)); }
+    static Mask ReadStops(const char* p) noexcept {
+        const std::uint64_t w = Load(p);
+        return Equal(w, '"') | Equal(w, '\\') | (w & kTops);
+    }
+    static Mask WriteStops(const char* p) noexcept {
+        const std::uint64_t w = Load(p);
+        return Zeros(w & 0xE0E0E0E0E0E0E0E0ull) | Equal(w, '"') | Equal(w, '\\') | Equal(w, 0x7F) |
+               (w & kTops);
+    }
+    static int First(Mask mask) noexcept { return std::countr_zero(mask) >> 3; }
+    static Mask From(Mask mask, int index) noexcept { return mask & (~Mask{0} << (index * 8)); }
+};
+#endif
+
+// A block may be worked on where the text holds two more blocks from its start: the store of
+// the last run reads up to a block past the block, and an escape or sequence that starts in it
+// reaches six bytes at most beyond it.
+constexpr std::ptrdiff_t kBlockReach = std::max(2 * Block::kSize, Block::kSize + 6);
+
 bool IsReadStop(unsigned char c) noexcept { return c == '"' || c == '\\' || c >= 0x80; }
 
-// Bytes that a string being written cannot copy as they are: everything outside 0x20..0x7E,
-// the quote and the backslash.
-constexpr std::uint64_t WriteStops(std::uint64_t w) noexcept {
-    return BytesBelow(w, 0x20) | BytesEqual(w, '"') | BytesEqual(w, '\\') | BytesEqual(w, 0x7F) |
-           (w & kTops);
+constexpr std::array<char, 256> MakeSimpleEscapes() {
+    std::array<char, 256> escapes{};  // 0: not a one-character escape
+    escapes['"'] = '"';
+    escapes['\\'] = '\\';
+    escapes['/'] = '/';
+    escapes['b'] = '\b';
+    escapes['f'] = '\f';
+    escapes['n'] = '\n';
+    escapes['r'] = '\r';
+    escapes['t'] = '\t';
+    return escapes;
 }
+// For each byte after a backslash: the character it stands for, if it is a one-character escape.
+constexpr std::array<char, 256> kSimpleEscape = MakeSimpleEscapes();
 
 constexpr std::array<char, 128> MakeShortEscapes() {
     std::array<char, 128> escapes{};  // 0: copied as it is
@@ -211,17 +293,28 @@ bool IsPlainAscii(unsigned char c) noexcept { return c < 0x80 && kShortEscape[c]
 
 // A growable byte buffer written through a raw cursor, so hot loops check for room once per
 // stretch instead of once per byte. Its size is its capacity; the cursor marks the content.
+// Hot loops keep the cursor and the end of the room in locals: the buffer's own fields would
+// have to be reloaded after every store through a char pointer, which may alias anything.
 class ByteBuffer {
 public:
-    char* Begin() noexcept { return bytes_.data(); }
-    // Room for `count` more bytes after `cursor`; returns the cursor, moved if the bytes moved.
-    char* Reserve(char* cursor, std::size_t count) {
+    struct Room {
+        char* cursor;
+        char* limit;  // end of the room after the cursor
+    };
+
+    Room Start() noexcept { return {bytes_.data(), bytes_.data() + bytes_.size()}; }
+
+    // At least `count` bytes of room after `cursor`; the bytes may move.
+    Room Grow(char* cursor, std::size_t count) {
         const auto used = static_cast<std::size_t>(cursor - bytes_.data());
         if (bytes_.size() - used < count) {
             bytes_.resize(std::max(bytes_.size() * 2, used + count + 64));
         }
-        return bytes_.data() + used;
+        return {bytes_.data() + used, bytes_.data() + bytes_.size()};
     }
+
+    const char* Begin() const noexcept { return bytes_.data(); }
+
     // The content up to `cursor`, handed over.
     std::string Take(char* cursor) {
         bytes_.resize(static_cast<std::size_t>(cursor - bytes_.data()));
@@ -259,7 +352,14 @@ private:
                                                          std::string_view::npos);
     }
 
+    // Compact text has no white space at all: one look settles that, inline.
     void SkipSpaces() noexcept {
+        if (pos_ == end_) return;
+        const std::uint8_t cls = kByteClass[static_cast<unsigned char>(*pos_)];
+        if (cls == kSpaceByte || cls == kWideByte) SkipSpacesFrom();
+    }
+
+    [[gnu::noinline]] void SkipSpacesFrom() noexcept {
         while (pos_ < end_) {
             const std::uint8_t cls = kByteClass[static_cast<unsigned char>(*pos_)];
             if (cls == kSpaceByte) {
@@ -295,19 +395,13 @@ private:
     Token ReadToken() noexcept {
         SkipSpaces();
         if (pos_ == end_) return Token::NONE;
-        switch (*pos_) {
-            case '"': return Token::STRING;
-            case '{': return Token::CURLY_OPEN;
-            case '[': return Token::SQUARED_OPEN;
-            case ':': return Token::COLON;
-            case '-': case '0': case '1': case '2': case '3': case '4': case '5': case '6':
-            case '7': case '8': case '9':
-                return Token::NUMBER;
-            case ',': ++pos_; return Token::COMMA;
-            case '}': ++pos_; return Token::CURLY_CLOSE;
-            case ']': ++pos_; return Token::SQUARED_CLOSE;
-            default: break;
-        }
+        const std::uint8_t entry = kTokenOf[static_cast<unsigned char>(*pos_)];
+        if (entry == kWordToken) return ReadKeyword();
+        pos_ += entry >> 4;  // ',' '}' ']' are consumed here, the others by their readers
+        return static_cast<Token>(entry & 0x0F);
+    }
+
+    [[gnu::noinline]] Token ReadKeyword() noexcept {
         const std::string_view word = ReadWord();
         if (word == "false") return Token::FALSE;
         if (word == "true") return Token::TRUE;
@@ -338,18 +432,18 @@ private:
 
     JsonValue ParseObject() {
         ++pos_;  // '{'
-        JsonMap map;
+        // Keys are looked up once, when the object is complete: repeats are merged then.
+        JsonMapBuilder map;
         for (;;) {
             const Token token = ReadToken();
             if (token == Token::COMMA) continue;  // missing, doubled, trailing: all the same
             if (token == Token::NONE) return JsonValue();
-            if (token == Token::CURLY_CLOSE) return JsonValue(std::move(map));
+            if (token == Token::CURLY_CLOSE) return JsonValue(std::move(map).Finish());
             // Any other token starts a key; its first unit is taken for the opening quote.
             std::string key = ParseString();
             if (ReadToken() != Token::COLON) return JsonValue();
             ++pos_;  // ':'
-            JsonValue value = ParseTokenValue(ReadToken());
-            map.Set(std::move(key), std::move(value));
+            map.Add(std::move(key), ParseTokenValue(ReadToken()));
         }
     }
 
@@ -424,40 +518,20 @@ private:
     std::string ParseString() {
         if (pos_ == end_) return std::string();
         const char* p = pos_;
-        char* o;
+        ByteBuffer::Room room = scratch_.Start();
         if (static_cast<unsigned char>(*p) < 0x80) {
             ++p;
-            const char* stop = ScanPlainRun(p);
-            if (stop == end_ || *stop == '"') {  // no escape, nothing to decode
-                pos_ = stop == end_ ? stop : stop + 1;
-                return std::string(p, stop);
-            }
-            const auto run = static_cast<std::size_t>(stop - p);
-            o = scratch_.Reserve(scratch_.Begin(), run + 16);
-            std::memcpy(o, p, run);
-            o += run;
-            p = stop;
         } else {
             // Only a key can start this way (see ParseObject). One UTF-16 unit is dropped: of a
             // character beyond U+FFFF that is the high surrogate, and the low one stays.
             const CodePoint dropped = DecodeUtf8(p, end_, false);
             p += dropped.length;
-            o = scratch_.Reserve(scratch_.Begin(), 16);
+            room = scratch_.Grow(room.cursor, 16);
             if (dropped.valid && dropped.code >= 0x10000) {
-                o = AppendUnit(o, LowSurrogate(dropped.code));
+                room.cursor = AppendUnit(room.cursor, LowSurrogate(dropped.code));
             }
         }
-        return DecodeString(o, p);
-    }
-
-    // First byte at or after `p` that ends a plain run, or the end of the text.
-    const char* ScanPlainRun(const char* p) const noexcept {
-        while (end_ - p >= 8) {
-            if (const std::uint64_t mask = ReadStops(Load8(p))) return p + FirstMarked(mask);
-            p += 8;
-        }
-        while (p < end_ && !IsReadStop(static_cast<unsigned char>(*p))) ++p;
-        return p;
+        return DecodeString(room, p);
     }
 
     // Appends one UTF-16 unit. A low surrogate right after a high one completes a pair: the
@@ -491,72 +565,110 @@ private:
                               " of the JSON text");
     }
 
-    // The rest of a string from `p`, appended after `o` in the scratch buffer.
-    std::string DecodeString(char* o, const char* p) {
+    struct Decoded {
+        const char* p;  // after what was decoded
+        char* o;        // after what was written
+    };
+
+    // Decodes what stops a plain run at `p` other than the closing quote (a backslash and what
+    // it escapes, or a non-ASCII sequence) to `o`: four bytes at most. The end of the text
+    // ends the string. Cursors go in and out by value so that they stay in registers.
+    Decoded DecodeStop(const char* p, char* o) {
+        if (*p == '\\') {
+            ++p;
+            if (p == end_) return {p, o};
+            if (const char simple = kSimpleEscape[static_cast<unsigned char>(*p)]) {
+                *o++ = simple;
+                return {p + 1, o};
+            }
+            if (*p == 'u') return {p + 5, AppendUnit(o, ReadHexUnit(p))};
+            // Any other unit is dropped with the backslash; of a character beyond U+FFFF only
+            // its high surrogate is.
+            const CodePoint dropped = DecodeUtf8(p, end_, false);
+            if (dropped.valid && dropped.code >= 0x10000) {
+                o = AppendUnit(o, LowSurrogate(dropped.code));
+            }
+            return {p + dropped.length, o};
+        }
+        const CodePoint character = DecodeUtf8(p, end_, false);
+        if (character.valid) {
+            std::memcpy(o, p, static_cast<std::size_t>(character.length));
+            o += character.length;
+        } else {
+            o = EncodeUtf8(o, kReplacementCharacter);
+        }
+        return {p + character.length, o};
+    }
+
+    // The rest of a string from `p`, appended at the room's cursor in the scratch buffer.
+    std::string DecodeString(ByteBuffer::Room room, const char* p) {
+        // Per block at most: the input it consumes (a block and an escape reaching past it)
+        // three times over (a stray byte becomes U+FFFD), and the overhang of a block store.
+        constexpr std::ptrdiff_t kRoom = 3 * (Block::kSize + 6) + Block::kSize;
+        char* o = room.cursor;
+        char* limit = room.limit;
+        const char* const end = end_;
         for (;;) {
-            // The plain run, copied eight bytes at a time: whole words are stored and the
-            // cursor then moves only past the plain part of the last one.
-            for (;;) {
-                o = scratch_.Reserve(o, 16);
-                if (end_ - p < 8) {
-                    while (p < end_ && !IsReadStop(static_cast<unsigned char>(*p))) *o++ = *p++;
-                    break;
-                }
-                const std::uint64_t word = Load8(p);
-                Store8(o, word);
-                if (const std::uint64_t mask = ReadStops(word)) {
-                    const int plain = FirstMarked(mask);
-                    p += plain;
-                    o += plain;
-                    break;
-                }
-                p += 8;
-                o += 8;
+            if (limit - o < kRoom) {
+                room = scratch_.Grow(o, kRoom);
+                o = room.cursor;
+                limit = room.limit;
             }
-            if (p == end_) break;  // a string cut off keeps what it has
-            const auto c = static_cast<unsigned char>(*p);
-            if (c == '"') {
-                ++p;
-                break;
-            }
-            if (c == '\\') {
-                ++p;
-                if (p == end_) break;
-                switch (*p) {
-                    case '"': case '\\': case '/': *o++ = *p++; break;
-                    case 'b': *o++ = '\b'; ++p; break;
-                    case 'f': *o++ = '\f'; ++p; break;
-                    case 'n': *o++ = '\n'; ++p; break;
-                    case 'r': *o++ = '\r'; ++p; break;
-                    case 't': *o++ = '\t'; ++p; break;
-                    case 'u':
-                        o = AppendUnit(o, ReadHexUnit(p));
-                        p += 5;
-                        break;
-                    default: {
-                        // Any other unit is dropped with the backslash; of a character beyond
-                        // U+FFFF only its high surrogate is.
-                        const CodePoint dropped = DecodeUtf8(p, end_, false);
-                        p += dropped.length;
-                        if (dropped.valid && dropped.code >= 0x10000) {
-                            o = AppendUnit(o, LowSurrogate(dropped.code));
-                        }
-                        break;
+            if (end - p >= kBlockReach) {
+                Block::Mask mask = Block::ReadStops(p);
+                if (mask == 0) {
+                    Block::Copy(o, p);
+                    o += Block::kSize;
+                    p += Block::kSize;
+                    continue;
+                }
+                // Every mark of the block in turn, the runs between them copied whole.
+                int at = 0;  // first byte of the block not yet consumed
+                do {
+                    const int stop = Block::First(mask);
+                    Block::Copy(o, p + at);
+                    o += stop - at;
+                    if (p[stop] == '"') {
+                        pos_ = p + stop + 1;
+                        return std::string(scratch_.Begin(), static_cast<const char*>(o));
                     }
+                    const char* next = p + stop + 1;
+                    if (const char simple = kSimpleEscape[static_cast<unsigned char>(*next)];
+                        simple != 0 && p[stop] == '\\') {
+                        *o++ = simple;  // the save file's \" and their like, on the spot
+                        ++next;
+                    } else {
+                        const Decoded decoded = DecodeStop(p + stop, o);
+                        next = decoded.p;
+                        o = decoded.o;
+                    }
+                    at = static_cast<int>(next - p);
+                    mask = at < Block::kSize ? Block::From(mask, at) : 0;
+                } while (mask != 0);
+                if (at < Block::kSize) {
+                    Block::Copy(o, p + at);
+                    o += Block::kSize - at;
+                    at = Block::kSize;
                 }
+                p += at;
                 continue;
             }
-            const CodePoint character = DecodeUtf8(p, end_, false);
-            if (character.valid) {
-                std::memcpy(o, p, static_cast<std::size_t>(character.length));
-                o += character.length;
+            // Near the end of the text, a byte at a time.
+            if (p == end) break;  // a string cut off keeps what it has
+            const auto c = static_cast<unsigned char>(*p);
+            if (!IsReadStop(c)) {
+                *o++ = *p++;
+            } else if (c == '"') {
+                ++p;
+                break;
             } else {
-                o = EncodeUtf8(o, kReplacementCharacter);
+                const Decoded decoded = DecodeStop(p, o);
+                p = decoded.p;
+                o = decoded.o;
             }
-            p += character.length;
         }
         pos_ = p;
-        return std::string(scratch_.Begin(), o);
+        return std::string(scratch_.Begin(), static_cast<const char*>(o));
     }
 
     JsonValue ParseNumber() {
@@ -700,13 +812,21 @@ char* WriteRounded(char* o, Float value, int shortDigits, int longDigits) {
 class Writer {
 public:
     std::string Serialize(const JsonValue& value) {
-        o_ = builder_.Reserve(builder_.Begin(), 256);
+        const ByteBuffer::Room room = builder_.Grow(builder_.Start().cursor, 256);
+        o_ = room.cursor;
+        limit_ = room.limit;
         SerializeValue(value);
         return builder_.Take(o_);
     }
 
 private:
-    void Reserve(std::size_t count) { o_ = builder_.Reserve(o_, count); }
+    void Reserve(std::size_t count) {
+        if (static_cast<std::size_t>(limit_ - o_) < count) {
+            const ByteBuffer::Room room = builder_.Grow(o_, count);
+            o_ = room.cursor;
+            limit_ = room.limit;
+        }
+    }
 
     void Append(std::string_view text) {
         Reserve(text.size());
@@ -769,67 +889,94 @@ private:
         return o;
     }
 
+    struct Escaped {
+        const char* p;  // after what was escaped
+        char* o;        // after what was written
+    };
+
+    // Writes the escape of what stops a plain run at `p` (a byte outside 0x20..0x7E, the quote
+    // or the backslash, or a whole UTF-8 sequence, U+FFFD for bytes that are not UTF-8) to
+    // `o`: twelve bytes at most. Cursors go in and out by value so that they stay in registers.
+    static Escaped WriteStop(const char* p, const char* end, char* o) noexcept {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 0x80) {
+            const char escape = kShortEscape[c];
+            if (escape == 'u') return {p + 1, WriteUnitEscape(o, c)};
+            o[0] = '\\';
+            o[1] = escape;
+            return {p + 1, o + 2};
+        }
+        const CodePoint character = DecodeUtf8(p, end, true);
+        if (character.code >= 0x10000) {
+            o = WriteUnitEscape(o, HighSurrogate(character.code));
+            o = WriteUnitEscape(o, LowSurrogate(character.code));
+        } else {
+            o = WriteUnitEscape(o, character.code);
+        }
+        return {p + character.length, o};
+    }
+
     void SerializeString(std::string_view text) {
-        // Room is reserved per stretch of the input: a byte takes at most six (\u00XX), and the
-        // last step of a stretch may run past its end by a word, a sequence and a word's store.
-        constexpr std::size_t kStretch = 4096;
-        constexpr std::size_t kOverrun = 96;
+        // Per block at most: six bytes for each byte it consumes (a block and a sequence
+        // reaching past it), and the overhang of a block store.
+        constexpr std::ptrdiff_t kRoom = 6 * (Block::kSize + 4) + Block::kSize;
         const char* p = text.data();
         const char* const end = p + text.size();
-        Reserve(2 + kOverrun);
-        *o_++ = '"';
-        while (p < end) {
-            const char* const stretchEnd = p + std::min<std::size_t>(kStretch, end - p);
-            Reserve(static_cast<std::size_t>(stretchEnd - p) * 6 + kOverrun);
-            char* o = o_;
-            while (p < stretchEnd) {
-                // Plain bytes: a whole word is stored, the cursor moves past its plain part.
-                if (end - p >= 8) {
-                    const std::uint64_t word = Load8(p);
-                    Store8(o, word);
-                    const std::uint64_t mask = WriteStops(word);
-                    if (mask == 0) {
-                        p += 8;
-                        o += 8;
-                        continue;
-                    }
-                    const int plain = FirstMarked(mask);
-                    p += plain;
-                    o += plain;
-                } else {
-                    while (p < end && IsPlainAscii(static_cast<unsigned char>(*p))) *o++ = *p++;
-                    if (p == end) break;
-                }
-                // `*p` starts what needs an escape.
-                const auto c = static_cast<unsigned char>(*p);
-                if (c < 0x80) {
-                    const char escape = kShortEscape[c];
-                    if (escape == 'u') {
-                        o = WriteUnitEscape(o, c);
-                    } else {
-                        *o++ = '\\';
-                        *o++ = escape;
-                    }
-                    ++p;
+        Reserve(1);
+        char* o = o_;
+        char* limit = limit_;
+        *o++ = '"';
+        for (;;) {
+            if (limit - o < kRoom) {
+                const ByteBuffer::Room room = builder_.Grow(o, kRoom);
+                o = room.cursor;
+                limit = room.limit;
+            }
+            if (end - p >= kBlockReach) {
+                Block::Mask mask = Block::WriteStops(p);
+                if (mask == 0) {
+                    Block::Copy(o, p);
+                    o += Block::kSize;
+                    p += Block::kSize;
                     continue;
                 }
-                const CodePoint character = DecodeUtf8(p, end, true);
-                p += character.length;
-                if (character.code >= 0x10000) {
-                    o = WriteUnitEscape(o, HighSurrogate(character.code));
-                    o = WriteUnitEscape(o, LowSurrogate(character.code));
-                } else {
-                    o = WriteUnitEscape(o, character.code);  // U+FFFD for bytes not UTF-8
+                int at = 0;  // first byte of the block not yet consumed
+                do {
+                    const int stop = Block::First(mask);
+                    Block::Copy(o, p + at);
+                    o += stop - at;
+                    const Escaped escaped = WriteStop(p + stop, end, o);
+                    o = escaped.o;
+                    at = static_cast<int>(escaped.p - p);
+                    mask = at < Block::kSize ? Block::From(mask, at) : 0;
+                } while (mask != 0);
+                if (at < Block::kSize) {
+                    Block::Copy(o, p + at);
+                    o += Block::kSize - at;
+                    at = Block::kSize;
                 }
+                p += at;
+                continue;
             }
-            o_ = o;
+            // Near the end of the text, a byte at a time.
+            if (p == end) break;
+            if (IsPlainAscii(static_cast<unsigned char>(*p))) {
+                *o++ = *p++;
+            } else {
+                const Escaped escaped = WriteStop(p, end, o);
+                p = escaped.p;
+                o = escaped.o;
+            }
         }
+        o_ = o;
+        limit_ = limit;
         Reserve(1);
         *o_++ = '"';
     }
 
     ByteBuffer builder_;
     char* o_ = nullptr;
+    char* limit_ = nullptr;  // end of the room after o_
 };
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace Trelk::Systems::Storage {
 
@@ -13,33 +15,53 @@ namespace {
 constexpr std::size_t kScanLimit = 8;
 constexpr std::uint64_t kEmptySlot = 0;
 
-// A fast 64-bit hash of the key's bytes folded to 32 bits. Keys are asset names such as
-// "Level_017" that differ in a byte or two, so every byte has to reach every bit of the result
-// (the final mixing step). Not meant to resist keys chosen to collide.
+std::uint64_t Load64(const char* p) noexcept {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+std::uint32_t Load32(const char* p) noexcept {
+    std::uint32_t word;
+    std::memcpy(&word, p, 4);
+    return word;
+}
+
+std::uint64_t Mix(std::uint64_t h) noexcept {
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 32;
+    return h;
+}
+
+// A fast hash of the key's bytes, folded to 32 bits. Keys are asset names such as "Level_017"
+// that differ in a byte or two, so every byte reaches every bit of the result (the final
+// mixing). Short keys are read as two overlapping words rather than byte by byte. Not meant to
+// resist keys chosen to collide.
 std::uint32_t HashKey(std::string_view key) noexcept {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
     const char* p = key.data();
-    std::size_t n = key.size();
-    std::uint64_t h = kMultiplier ^ n;
-    while (n >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        h = (h ^ word) * kMultiplier;
-        h ^= h >> 32;
-        p += 8;
-        n -= 8;
+    const std::size_t n = key.size();
+    std::uint64_t h = (n + 1) * kMultiplier;
+    if (n >= 8) {
+        std::size_t i = 0;
+        for (; i + 8 < n; i += 8) h = Mix(h ^ Load64(p + i)) * kMultiplier;
+        h ^= Load64(p + n - 8);  // the last eight, overlapping the words before
+    } else if (n >= 4) {
+        h ^= (static_cast<std::uint64_t>(Load32(p)) << 32) | Load32(p + n - 4);
+    } else if (n > 0) {
+        h ^= (static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16) |
+             (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+             static_cast<unsigned char>(p[n - 1]);
     }
-    if (n > 0) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p, n);
-        h = (h ^ word) * kMultiplier;
-    }
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 33;
-    return static_cast<std::uint32_t>(h);
+    return static_cast<std::uint32_t>(Mix(h * kMultiplier));
+}
+
+void Prefetch(const void* address) noexcept {
+#if defined(__GNUC__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
 }
 
 std::uint64_t MakeSlot(std::uint32_t hash, std::size_t entry) noexcept {
@@ -71,17 +93,53 @@ void AppendUtf8(std::string& out, char32_t c) {
 }  // namespace
 
 JsonMap::JsonMap() noexcept = default;
-JsonMap::JsonMap(JsonMap&& other) noexcept = default;
-JsonMap& JsonMap::operator=(JsonMap&& other) noexcept = default;
-JsonMap::~JsonMap() = default;
+
+JsonMap::JsonMap(JsonMap&& other) noexcept
+    : blocks_(std::move(other.blocks_)),
+      size_(std::exchange(other.size_, 0)),
+      slots_(std::move(other.slots_)),
+      slotCount_(std::exchange(other.slotCount_, 0)) {
+    other.blocks_.clear();
+}
+
+JsonMap& JsonMap::operator=(JsonMap&& other) noexcept {
+    if (this != &other) {
+        Clear();
+        blocks_ = std::move(other.blocks_);
+        other.blocks_.clear();
+        size_ = std::exchange(other.size_, 0);
+        slots_ = std::move(other.slots_);
+        slotCount_ = std::exchange(other.slotCount_, 0);
+    }
+    return *this;
+}
+
+JsonMap::~JsonMap() { Clear(); }
+
+void JsonMap::Clear() noexcept {
+    std::size_t left = size_;
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        const std::size_t count = std::min(left, kFirstBlock << b);
+        std::destroy_n(blocks_[b], count);
+        left -= count;
+        ::operator delete(blocks_[b]);
+    }
+    blocks_.clear();
+    size_ = 0;
+    slots_.reset();
+    slotCount_ = 0;
+}
 
 JsonMap::JsonMap(std::initializer_list<Entry> entries) {
     Reserve(entries.size());
     for (const Entry& entry : entries) Set(entry.key, entry.value);
 }
 
-JsonMap::JsonMap(const JsonMap& other) : entries_(other.entries_), slotCount_(other.slotCount_) {
+JsonMap::JsonMap(const JsonMap& other) {
+    ReserveBlocks(other.size_);
+    for (const Entry& entry : other) Append(std::string(entry.key), JsonValue(entry.value));
     if (other.slots_) {
+        slotCount_ = other.slotCount_;
         slots_ = std::make_unique<std::uint64_t[]>(slotCount_);
         std::copy_n(other.slots_.get(), slotCount_, slots_.get());
     }
@@ -92,13 +150,33 @@ JsonMap& JsonMap::operator=(const JsonMap& other) {
     return *this;
 }
 
-std::size_t JsonMap::Probe(std::string_view key, std::uint32_t hash) const {
-    const std::size_t mask = slotCount_ - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const std::uint64_t slot = slots_[i];
-        if (slot == kEmptySlot) return i;
-        if (SlotHash(slot) == hash && entries_[SlotEntry(slot)].key == key) return i;
-    }
+JsonMap::Entry& JsonMap::At(std::size_t index) noexcept {
+    const std::size_t block = BlockOf(index);
+    return blocks_[block][index - BlockStart(block)];
+}
+
+const JsonMap::Entry& JsonMap::At(std::size_t index) const noexcept {
+    const std::size_t block = BlockOf(index);
+    return blocks_[block][index - BlockStart(block)];
+}
+
+void JsonMap::ReserveBlocks(std::size_t count) {
+    while (count > 0 && BlockOf(count - 1) >= blocks_.size()) AddBlock();
+}
+
+void JsonMap::AddBlock() {
+    static_assert(kScanLimit <= kFirstBlock, "a map without index keeps all in block 0");
+    // Fewer than 2^31 entries: the index keeps entry numbers in 32 bits.
+    if (blocks_.size() >= 28) throw std::length_error("JSON map too large");
+    // Room in the list first, so that the push below cannot throw after the allocation.
+    blocks_.reserve(blocks_.size() + 1);
+    const std::size_t entries = kFirstBlock << blocks_.size();
+    blocks_.push_back(static_cast<Entry*>(::operator new(sizeof(Entry) * entries)));
+}
+
+void JsonMap::Reserve(std::size_t count) {
+    ReserveBlocks(count);
+    if (count > kScanLimit && slotCount_ < count * 2) Rebuild(std::bit_ceil(count * 2));
 }
 
 void JsonMap::Rebuild(std::size_t slotCount) {
@@ -113,8 +191,8 @@ void JsonMap::Rebuild(std::size_t slotCount) {
             slots[j] = slot;
         }
     } else {
-        for (std::size_t e = 0; e < entries_.size(); ++e) {
-            const std::uint32_t hash = HashKey(entries_[e].key);
+        for (std::size_t e = 0; e < size_; ++e) {
+            const std::uint32_t hash = HashKey(At(e).key);
             std::size_t j = hash & mask;
             while (slots[j] != kEmptySlot) j = (j + 1) & mask;
             slots[j] = MakeSlot(hash, e);
@@ -124,15 +202,91 @@ void JsonMap::Rebuild(std::size_t slotCount) {
     slotCount_ = slotCount;
 }
 
+void JsonMap::MergeRepeatsAndIndex() {
+    const std::size_t count = size_;
+    std::vector<std::size_t> repeats;  // later entries whose value went to an earlier one
+    if (count <= kScanLimit) {
+        Entry* entries = count > 0 ? blocks_[0] : nullptr;  // all in the first block
+        for (std::size_t i = 1; i < count; ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (entries[j].key == entries[i].key) {
+                    entries[j].value = std::move(entries[i].value);
+                    repeats.push_back(i);
+                    break;
+                }
+            }
+        }
+    } else {
+        slotCount_ = std::bit_ceil(count * 2);
+        slots_ = std::make_unique<std::uint64_t[]>(slotCount_);
+        // A big map's slots are spread over more memory than the caches hold: each key's
+        // hash is taken kAhead keys early and its slot fetched, so the misses overlap.
+        constexpr std::size_t kAhead = 16;
+        std::uint32_t hashes[kAhead];
+        const std::size_t mask = slotCount_ - 1;
+        const_iterator ahead = begin();
+        for (std::size_t i = 0; i < count && i < kAhead; ++i, ++ahead) {
+            hashes[i] = HashKey(ahead->key);
+            Prefetch(&slots_[hashes[i] & mask]);
+        }
+        const_iterator entry = begin();
+        for (std::size_t i = 0; i < count; ++i, ++entry) {
+            const std::uint32_t hash = hashes[i % kAhead];
+            if (i + kAhead < count) {
+                const std::uint32_t later = HashKey(ahead->key);
+                ++ahead;
+                hashes[i % kAhead] = later;
+                Prefetch(&slots_[later & mask]);
+            }
+            for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+                const std::uint64_t held = slots_[slot];
+                if (held == kEmptySlot) {
+                    slots_[slot] = MakeSlot(hash, i);
+                    break;
+                }
+                if (SlotHash(held) == hash && At(SlotEntry(held)).key == entry->key) {
+                    At(SlotEntry(held)).value = std::move(At(i).value);
+                    repeats.push_back(i);
+                    break;
+                }
+            }
+        }
+    }
+    if (repeats.empty()) return;
+    // Rare: a damaged or hand-edited file. Drop the repeats and index the rest afresh.
+    std::size_t kept = 0;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (next < repeats.size() && repeats[next] == i) {
+            ++next;
+            continue;
+        }
+        if (kept != i) At(kept) = std::move(At(i));
+        ++kept;
+    }
+    for (std::size_t i = kept; i < count; ++i) At(i).~Entry();
+    size_ = kept;
+    slots_.reset();
+    slotCount_ = 0;
+    if (size_ > kScanLimit) Rebuild(std::bit_ceil(size_ * 2));
+}
+
 const JsonValue* JsonMap::Find(std::string_view key) const {
     if (!slots_) {
-        for (const Entry& entry : entries_) {
-            if (entry.key == key) return &entry.value;
+        for (std::size_t i = 0; i < size_; ++i) {
+            if (blocks_[0][i].key == key) return &blocks_[0][i].value;  // all in the first block
         }
         return nullptr;
     }
-    const std::uint64_t slot = slots_[Probe(key, HashKey(key))];
-    return slot == kEmptySlot ? nullptr : &entries_[SlotEntry(slot)].value;
+    const std::uint32_t hash = HashKey(key);
+    const std::size_t mask = slotCount_ - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint64_t held = slots_[slot];
+        if (held == kEmptySlot) return nullptr;
+        if (SlotHash(held) == hash && At(SlotEntry(held)).key == key) {
+            return &At(SlotEntry(held)).value;
+        }
+    }
 }
 
 JsonValue* JsonMap::Find(std::string_view key) {
@@ -140,35 +294,30 @@ JsonValue* JsonMap::Find(std::string_view key) {
 }
 
 JsonValue& JsonMap::Set(std::string key, JsonValue value) {
-    if (!slots_) {
-        for (Entry& entry : entries_) {
-            if (entry.key == key) return entry.value = std::move(value);
-        }
-        entries_.push_back(Entry{std::move(key), std::move(value)});
-        if (entries_.size() > kScanLimit) Rebuild(std::bit_ceil(entries_.size() * 4));
-        return entries_.back().value;
+    if (JsonValue* present = Find(key)) return *present = std::move(value);
+    const std::size_t index = size_;
+    Entry& entry = Append(std::move(key), std::move(value));
+    if (slots_) {
+        const std::uint32_t hash = HashKey(entry.key);
+        const std::size_t mask = slotCount_ - 1;
+        std::size_t slot = hash & mask;
+        while (slots_[slot] != kEmptySlot) slot = (slot + 1) & mask;
+        slots_[slot] = MakeSlot(hash, index);
+        if (size_ * 2 > slotCount_) Rebuild(slotCount_ * 2);
+    } else if (size_ > kScanLimit) {
+        Rebuild(std::bit_ceil(size_ * 4));
     }
-    const std::uint32_t hash = HashKey(key);
-    std::size_t i = Probe(key, hash);
-    if (slots_[i] != kEmptySlot) return entries_[SlotEntry(slots_[i])].value = std::move(value);
-    entries_.push_back(Entry{std::move(key), std::move(value)});
-    slots_[i] = MakeSlot(hash, entries_.size() - 1);
-    if (entries_.size() * 2 > slotCount_) Rebuild(slotCount_ * 2);
-    return entries_.back().value;
+    return entry.value;
 }
 
-std::size_t JsonMap::Size() const noexcept { return entries_.size(); }
-bool JsonMap::Empty() const noexcept { return entries_.empty(); }
-
-void JsonMap::Reserve(std::size_t count) {
-    entries_.reserve(count);
-    if (count > kScanLimit && slotCount_ < count * 2) Rebuild(std::bit_ceil(count * 2));
+bool operator==(const JsonMap& a, const JsonMap& b) {
+    return a.size_ == b.size_ && std::equal(a.begin(), a.end(), b.begin());
 }
 
-JsonMap::const_iterator JsonMap::begin() const noexcept { return entries_.begin(); }
-JsonMap::const_iterator JsonMap::end() const noexcept { return entries_.end(); }
-
-bool operator==(const JsonMap& a, const JsonMap& b) { return a.entries_ == b.entries_; }
+JsonMap JsonMapBuilder::Finish() && {
+    map_.MergeRepeatsAndIndex();
+    return std::move(map_);
+}
 
 JsonValue::JsonValue(char16_t unit) : value_(std::string()) {
     AppendUtf8(std::get<std::string>(value_), unit);

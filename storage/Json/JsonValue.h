@@ -1,10 +1,13 @@
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,11 +36,13 @@ enum class JsonKind : std::uint8_t {
 /// Text keys to values (a JSON object), iterated in the order in which each key was first set.
 /// Keys compare byte for byte, so case-sensitively. Small maps are searched in order; larger
 /// ones keep a hash index beside the entries, so a save file of thousands of variables is still
-/// looked up in constant time per key. Holds fewer than 2^31 entries.
+/// looked up in constant time per key. Entries are never moved once stored (they live in blocks
+/// of 8, 16, 32, ... entries), so growing costs no copying and pointers to values stay valid
+/// until the map is changed other than by adding keys. Holds fewer than 2^31 entries.
 class JsonMap {
 public:
     struct Entry;
-    using const_iterator = std::vector<Entry>::const_iterator;
+    class const_iterator;
 
     /// An empty map.
     JsonMap() noexcept;
@@ -49,18 +54,18 @@ public:
     JsonMap& operator=(JsonMap&& other) noexcept;
     ~JsonMap();
 
-    /// The value under `key`, or nullptr. The pointer lives until the next Set or Reserve.
+    /// The value under `key`, or nullptr. Valid while the map lives and its keys are kept.
     const JsonValue* Find(std::string_view key) const;
-    /// The value under `key`, or nullptr. The pointer lives until the next Set or Reserve.
+    /// The value under `key`, or nullptr. Valid while the map lives and its keys are kept.
     JsonValue* Find(std::string_view key);
     /// Stores `value` under `key`: a new key goes last; a present key gets the new value and
-    /// keeps its position. Returns the stored value (valid until the next Set or Reserve).
+    /// keeps its position. Returns the stored value.
     JsonValue& Set(std::string key, JsonValue value);
     /// Number of entries.
-    std::size_t Size() const noexcept;
+    std::size_t Size() const noexcept { return size_; }
     /// Whether the map has no entry.
-    bool Empty() const noexcept;
-    /// Makes room for `count` entries in all, so that many Sets do not reallocate.
+    bool Empty() const noexcept { return size_ == 0; }
+    /// Makes room for `count` entries in all, so that many Sets allocate nothing more.
     void Reserve(std::size_t count);
 
     /// Entries in order. Keys cannot be changed through iteration: the index depends on them.
@@ -72,17 +77,45 @@ public:
     friend bool operator==(const JsonMap& a, const JsonMap& b);
 
 private:
-    // Finds the slot of `key`, or the empty slot where it would go; needs an index.
-    std::size_t Probe(std::string_view key, std::uint32_t hash) const;
-    void Rebuild(std::size_t slotCount);
+    friend class JsonMapBuilder;
 
-    std::vector<Entry> entries_;
+    static constexpr std::size_t kFirstBlock = 8;  // entries in block 0; block b holds 8 << b
+
+    static std::size_t BlockOf(std::size_t index) noexcept;
+    static std::size_t BlockStart(std::size_t block) noexcept;
+    Entry& At(std::size_t index) noexcept;
+    const Entry& At(std::size_t index) const noexcept;
+    // Constructs an entry after the last one, without looking at the keys or the index.
+    Entry& Append(std::string&& key, JsonValue&& value);
+    void ReserveBlocks(std::size_t count);
+    void AddBlock();
+    void Clear() noexcept;
+    void Rebuild(std::size_t slotCount);
+    // Applies Set's rule to keys repeated among the entries and indexes the map.
+    void MergeRepeatsAndIndex();
+
+    std::vector<Entry*> blocks_;  // raw storage; the first size_ entries are constructed
+    std::size_t size_ = 0;
     // Open-addressed hash index, built once the map outgrows a plain scan: each slot holds the
     // key's 32-bit hash in its high half (so growing needs no rehash of the keys and most
     // mismatches are rejected without a string compare) and entry index + 1 in its low half
     // (0 marks an empty slot). At most half the slots are used.
     std::unique_ptr<std::uint64_t[]> slots_;
     std::size_t slotCount_ = 0;
+};
+
+/// Builds a map from entries in order, faster than Set one by one for many entries: keys are
+/// not looked up as they come; Finish applies Set's rule to repeated keys (the first position
+/// keeps the last value) and builds the index once, at its final size.
+class JsonMapBuilder {
+public:
+    /// Adds an entry after the others.
+    void Add(std::string&& key, JsonValue&& value) { map_.Append(std::move(key), std::move(value)); }
+    /// The map; the builder is spent.
+    JsonMap Finish() &&;
+
+private:
+    JsonMap map_;
 };
 
 namespace JsonValueDetail {
@@ -203,6 +236,70 @@ struct JsonMap::Entry {
 
     friend bool operator==(const Entry& a, const Entry& b) = default;
 };
+
+/// Walks the entries in order. Invalidated by changes other than adding keys.
+class JsonMap::const_iterator {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Entry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Entry*;
+    using reference = const Entry&;
+
+    const_iterator() noexcept = default;
+
+    reference operator*() const noexcept { return *entry_; }
+    pointer operator->() const noexcept { return entry_; }
+    const_iterator& operator++() noexcept {
+        ++index_;
+        if (++entry_ == blockEnd_ && index_ < map_->size_) Seek();
+        return *this;
+    }
+    const_iterator operator++(int) noexcept {
+        const_iterator before = *this;
+        ++*this;
+        return before;
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) noexcept {
+        return a.index_ == b.index_;
+    }
+
+private:
+    friend class JsonMap;
+    const_iterator(const JsonMap* map, std::size_t index) noexcept : map_(map), index_(index) {
+        if (index_ < map_->size_) Seek();
+    }
+    void Seek() noexcept {
+        const std::size_t block = BlockOf(index_);
+        const Entry* first = map_->blocks_[block];
+        entry_ = first + (index_ - BlockStart(block));
+        blockEnd_ = first + (kFirstBlock << block);
+    }
+
+    const JsonMap* map_ = nullptr;
+    std::size_t index_ = 0;
+    const Entry* entry_ = nullptr;
+    const Entry* blockEnd_ = nullptr;
+};
+
+inline std::size_t JsonMap::BlockOf(std::size_t index) noexcept {
+    return static_cast<std::size_t>(std::bit_width(index / kFirstBlock + 1)) - 1;
+}
+inline std::size_t JsonMap::BlockStart(std::size_t block) noexcept {
+    return kFirstBlock * ((std::size_t{1} << block) - 1);
+}
+
+inline JsonMap::Entry& JsonMap::Append(std::string&& key, JsonValue&& value) {
+    const std::size_t block = BlockOf(size_);
+    if (block == blocks_.size()) AddBlock();
+    Entry* entry = new (&blocks_[block][size_ - BlockStart(block)])
+        Entry{std::move(key), std::move(value)};
+    ++size_;
+    return *entry;
+}
+
+inline JsonMap::const_iterator JsonMap::begin() const noexcept { return {this, 0}; }
+inline JsonMap::const_iterator JsonMap::end() const noexcept { return {this, size_}; }
 
 /// Readable name of a kind, for messages ("Null", "Text", ...).
 std::string_view ToString(JsonKind kind) noexcept;

@@ -30,8 +30,9 @@ std::string ReadWhole(const std::filesystem::path& path) {
 }
 
 void WriteWhole(const std::filesystem::path& path, std::string_view bytes) {
-    const std::string failure = Storage::ReplaceFileAtomically(path, bytes);
-    if (!failure.empty()) throw std::runtime_error(failure);
+    const Storage::ReplaceResult result = Storage::ReplaceFileAtomically(path, bytes);
+    // Only a failed replacement is an error here; an unflushed folder still holds the file.
+    if (!result.replaced) throw std::runtime_error(result.error);
 }
 
 }  // namespace

@@ -156,3 +156,28 @@ TEST_F(JsonFormTest, TextThatIsNotAJsonObjectIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hand-edited file may hold numbers no float can: they read as the nearest float, or as
+// infinity past the largest one, never as an undefined conversion.
+TEST_F(JsonFormTest, NumbersBeyondFloatRangeReadAsInfinity) {
+    struct Case {
+        const char* text;
+        float expected;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"1e300", inf},
+        {"-1e300", -inf},
+        {"3.4028235e38", std::numeric_limits<float>::max()},
+        {"1e-300", 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(FromJsonOverwrite(std::string(R"({"ratio":)") + c.text + "}", settings, error));
+        EXPECT_EQ(settings.ratio, c.expected);
+    }
+}
+
+}  // namespace

@@ -80,7 +80,7 @@ private:
 TEST(ReplaceFileAtomically, ReplacesTheWholeFileAndLeavesNoTemporary) {
     TempFolder folder;
     folder.Write("data.qz", "old contents that are longer");
-    EXPECT_EQ(ReplaceFileAtomically(folder.Path() / "data.qz", "new"), "");
+    EXPECT_TRUE(ReplaceFileAtomically(folder.Path() / "data.qz", "new").Succeeded());
     EXPECT_EQ(folder.Read("data.qz"), "new");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"data.qz"}));
 }
@@ -111,13 +111,14 @@ TEST(ReplaceFileAtomically, EveryFailedStepBeforeTheRenameKeepsTheOldFile) {
         steps.failing = c.step;
         steps.error = c.error;
         steps.shortWrite = c.shortWrite;
-        const std::string result =
+        const auto result =
             ReplaceFileAtomically(folder.Path() / "data.qz", "brand new contents", steps);
         if (c.expectSuccess) {
-            EXPECT_EQ(result, "");
+            EXPECT_TRUE(result.Succeeded()) << result.error;
             EXPECT_EQ(folder.Read("data.qz"), "brand new contents");
         } else {
-            EXPECT_NE(result, "");
+            EXPECT_FALSE(result.replaced);
+            EXPECT_NE(result.error, "");
             EXPECT_EQ(folder.Read("data.qz"), "old");
         }
         EXPECT_EQ(folder.Names(), (std::vector<std::string>{"data.qz"})) << "temporary left";
@@ -129,7 +130,7 @@ TEST(ReplaceFileAtomically, InterruptedWriteIsContinued) {
     FaultyFileSteps steps;
     steps.failing = Step::Write;
     steps.interrupted = true;
-    EXPECT_EQ(ReplaceFileAtomically(folder.Path() / "data.qz", "whole", steps), "");
+    EXPECT_TRUE(ReplaceFileAtomically(folder.Path() / "data.qz", "whole", steps).Succeeded());
     EXPECT_EQ(folder.Read("data.qz"), "whole");
 }
 
@@ -138,7 +139,9 @@ TEST(ReplaceFileAtomically, FailedFolderFlushIsReportedAfterTheNewFileIsInPlace)
     folder.Write("data.qz", "old");
     FaultyFileSteps steps;
     steps.failing = Step::SyncFolder;
-    EXPECT_NE(ReplaceFileAtomically(folder.Path() / "data.qz", "new", steps), "");
+    const auto result = ReplaceFileAtomically(folder.Path() / "data.qz", "new", steps);
+    EXPECT_TRUE(result.replaced);
+    EXPECT_NE(result.error, "");
     EXPECT_EQ(folder.Read("data.qz"), "new");
 }
 
@@ -153,9 +156,9 @@ TEST(ReplaceFileAtomically, FullDiskKeepsTheOldFile) {
         signal(SIGXFSZ, SIG_IGN);
         rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string result =
+        const auto result =
             ReplaceFileAtomically(folder.Path() / "data.qz", std::string(100000, 'n'));
-        _exit(result.empty() ? 1 : 0);
+        _exit(result.replaced || result.error.empty() ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

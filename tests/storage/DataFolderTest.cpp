@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -14,7 +15,10 @@ TEST(ResolveInDataFolder, JoinsPlainNames) {
 }
 
 TEST(ResolveInDataFolder, RefusesNamesThatLeaveTheFolder) {
-    for (const char* name : {"", "/etc/passwd", "../data.qz", "saves/../../x", "..", ".", "a/"}) {
+    const std::string_view names[] = {"",      "/etc/passwd", "../data.qz",
+                                      "saves/../../x", "..", ".", "a/",
+                                      std::string_view("..\0x", 4)};
+    for (std::string_view name : names) {
         SCOPED_TRACE(name);
         EXPECT_THROW(ResolveInDataFolder("/data/app", name), std::invalid_argument);
     }

@@ -124,7 +124,7 @@ TEST_F(StorageSystemTest, UpgradeLevelsLoadFromTheirText) {
     };
     const Case cases[] = {
         {R"("3")", 3},  {"3", 3},        {R"(" -2 ")", -2}, {R"("2.5")", 0},
-        {R"("two")", 0}, {R"("99999999999")", 0}, {R"("+4")", 4},
+        {R"("two")", 0}, {R"("99999999999")", 0}, {R"("+4")", 4},  {R"("+-5")", 0},
     };
     List({upgrade});
     t.world.LoadAssets();
@@ -193,6 +193,20 @@ TEST_F(StorageSystemTest, InitializeReportsReadyExactlyOnceWhateverTheFileHolds)
         EXPECT_EQ(endLines, 1);
         storage->onSystemInitialized.Unsubscribe(Count(ready));
     }
+}
+
+TEST_F(StorageSystemTest, FailingListenerDoesNotStopTheLoadOfTheOthers) {
+    folder.Write("data.qz", R"({"Coins":"{\"defaultValue\":0,\"val\":5}","EngineUpgrade":"2"})");
+    struct Thrower {
+        void Fail() { throw std::runtime_error("listener broke"); }
+    } thrower;
+    coins->onValueChanged.Subscribe(engine::Delegate<>::Bind<&Thrower::Fail>(&thrower));
+    List({coins, upgrade});
+    Start();
+    EXPECT_EQ(coins->Value(), 5);
+    EXPECT_EQ(upgrade->CurrentLevelIndex(), 2) << "the variable after the failing one loads";
+    ASSERT_EQ(t.Errors().size(), 1u);
+    EXPECT_TRUE(folder.Exists("data.qz")) << "a good file is not put aside";
 }
 
 TEST_F(StorageSystemTest, UnreadableFileIsKeptAsideBeforeTheNextSave) {
