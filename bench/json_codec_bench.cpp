@@ -11,8 +11,11 @@
 // linear search, so it reads in time quadratic in the key count: it runs on the small document
 // only.
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,12 +25,30 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "AllocationCounter.h"
 #include "storage/Json/JsonCodec.h"
 
 namespace {
 
-using trelk::bench::AllocationCount;
+// Calls of the global operator new, counted with a relaxed load and store instead of an atomic
+// add: the benchmarks run on one thread, and the count must not cost more than malloc itself.
+std::atomic<uint64_t> g_allocations{0};
+
+uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+
+}  // namespace
+
+// Out of line, so that the compiler does not pair the malloc and free inside them with the
+// new and delete expressions of the code that it inlines them into.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    g_allocations.store(g_allocations.load(std::memory_order_relaxed) + 1,
+                        std::memory_order_relaxed);
+    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
 using Trelk::Systems::Storage::JsonCodec;
 using Trelk::Systems::Storage::JsonMap;
 using Trelk::Systems::Storage::JsonValue;
@@ -93,18 +114,6 @@ void ReadOurs(benchmark::State& state, const std::string* text) {
     for (auto _ : state) {
         JsonValue tree = JsonCodec::Deserialize(*text);
         benchmark::DoNotOptimize(tree);
-    }
-    Finish(state, *text, before);
-}
-
-void ReadOursNoFree(benchmark::State& state, const std::string* text) {
-    const uint64_t before = AllocationCount();
-    for (auto _ : state) {
-        auto* tree = new JsonValue(JsonCodec::Deserialize(*text));
-        benchmark::DoNotOptimize(tree);
-        state.PauseTiming();
-        delete tree;
-        state.ResumeTiming();
     }
     Finish(state, *text, before);
 }
@@ -185,7 +194,6 @@ void Register() {
         const std::string n = d.name;
         benchmark::RegisterBenchmark(("Read/" + n + "/Ours").c_str(), ReadOurs, d.text);
         benchmark::RegisterBenchmark(("Read/" + n + "/RapidJSON").c_str(), ReadRapidJson, d.text);
-        benchmark::RegisterBenchmark(("Read/" + n + "/OursNoFree").c_str(), ReadOursNoFree, d.text);
         benchmark::RegisterBenchmark(("Read/" + n + "/nlohmann").c_str(),
                                      ReadNlohmann<nlohmann::json>, d.text);
         if (d.small) {
@@ -206,7 +214,6 @@ void Register() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    trelk::bench::CheckAllocationCounting();
     Register();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,67 +1,70 @@
 #include "engine/JsonForm.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <limits>
 
 #include "engine/FieldVisitor.h"
+#include "engine/JsonText.h"
 
 namespace engine {
 
 namespace {
 
-using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
-
-void WriteFloat(JsonWriter& writer, float value) {
+void WriteFloat(std::string& out, float value) {
     if (std::isnan(value)) {
-        writer.RawValue("NaN", 3, rapidjson::kNumberType);
+        out += "NaN";
     } else if (std::isinf(value)) {
-        if (value > 0) {
-            writer.RawValue("Infinity", 8, rapidjson::kNumberType);
-        } else {
-            writer.RawValue("-Infinity", 9, rapidjson::kNumberType);
-        }
+        out += value > 0 ? "Infinity" : "-Infinity";
     } else if (value == 0.0f && std::signbit(value)) {
-        // "-0" would be read back as the integer 0, losing the sign.
-        writer.RawValue("-0.0", 4, rapidjson::kNumberType);
+        // "-0" would read back as the integer 0 and lose the sign.
+        out += "-0.0";
     } else {
         // Shortest text that reads back to the same float, whatever the locale.
         char buffer[32];
         auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        writer.RawValue(buffer, static_cast<std::size_t>(result.ptr - buffer),
-                        rapidjson::kNumberType);
+        out.append(buffer, result.ptr);
     }
 }
 
 class JsonWriteVisitor final : public FieldVisitor {
 public:
-    explicit JsonWriteVisitor(JsonWriter& writer) : writer_(writer) {}
+    explicit JsonWriteVisitor(std::string& out) : out_(out) {}
 
-    void Field(std::string_view name, bool& v) override { Key(name), writer_.Bool(v); }
-    void Field(std::string_view name, int32_t& v) override { Key(name), writer_.Int(v); }
-    void Field(std::string_view name, float& v) override { Key(name), WriteFloat(writer_, v); }
+    void Field(std::string_view name, bool& v) override {
+        Key(name);
+        out_ += v ? "true" : "false";
+    }
+    void Field(std::string_view name, int32_t& v) override {
+        Key(name);
+        out_ += std::to_string(v);
+    }
+    void Field(std::string_view name, float& v) override {
+        Key(name);
+        WriteFloat(out_, v);
+    }
     void Field(std::string_view name, std::string& v) override {
         Key(name);
-        writer_.String(v.data(), static_cast<rapidjson::SizeType>(v.size()));
+        AppendJsonString(out_, v);
     }
     void Field(std::string_view name, Vector2& v) override {
         Key(name);
-        writer_.StartObject();
-        writer_.Key("x"), WriteFloat(writer_, v.x);
-        writer_.Key("y"), WriteFloat(writer_, v.y);
-        writer_.EndObject();
+        out_ += "{\"x\":";
+        WriteFloat(out_, v.x);
+        out_ += ",\"y\":";
+        WriteFloat(out_, v.y);
+        out_ += '}';
     }
     void Field(std::string_view name, Vector3& v) override {
         Key(name);
-        writer_.StartObject();
-        writer_.Key("x"), WriteFloat(writer_, v.x);
-        writer_.Key("y"), WriteFloat(writer_, v.y);
-        writer_.Key("z"), WriteFloat(writer_, v.z);
-        writer_.EndObject();
+        out_ += "{\"x\":";
+        WriteFloat(out_, v.x);
+        out_ += ",\"y\":";
+        WriteFloat(out_, v.y);
+        out_ += ",\"z\":";
+        WriteFloat(out_, v.z);
+        out_ += '}';
     }
     void Field(std::string_view name, RefBase& v) override {
         Key(name);
@@ -69,58 +72,65 @@ public:
     }
     void Field(std::string_view name, RefSequence& seq) override {
         Key(name);
-        writer_.StartArray();
-        for (std::size_t i = 0; i < seq.Size(); ++i) WriteRef(seq.At(i));
-        writer_.EndArray();
+        out_ += '[';
+        for (std::size_t i = 0; i < seq.Size(); ++i) {
+            if (i > 0) out_ += ',';
+            WriteRef(seq.At(i));
+        }
+        out_ += ']';
     }
 
 private:
     void Key(std::string_view name) {
-        writer_.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+        if (!first_) out_ += ',';
+        first_ = false;
+        AppendJsonString(out_, name);
+        out_ += ':';
     }
     void WriteRef(RefBase& ref) {
-        writer_.StartObject();
-        writer_.Key("instanceID");
         Object* target = ref.GetObject();
-        writer_.Int64(target != nullptr ? static_cast<int64_t>(target->Id().index) + 1 : 0);
-        writer_.EndObject();
+        out_ += "{\"instanceID\":";
+        out_ += std::to_string(target != nullptr ? static_cast<int64_t>(target->Id().index) + 1 : 0);
+        out_ += '}';
     }
-    JsonWriter& writer_;
+    std::string& out_;
+    bool first_ = true;
 };
 
 class JsonReadVisitor final : public FieldVisitor {
 public:
-    explicit JsonReadVisitor(const rapidjson::Value& root) : root_(root) {}
+    explicit JsonReadVisitor(const JsonNode& root) : root_(root) {}
     std::string error;
 
     void Field(std::string_view name, bool& v) override {
-        if (const auto* m = Find(name)) {
-            if (m->IsBool()) {
-                v = m->GetBool();
+        if (const JsonNode* m = root_.Find(name)) {
+            if (m->kind == JsonNode::Kind::Boolean) {
+                v = m->boolean;
             } else {
                 Mismatch(name, "a boolean");
             }
         }
     }
     void Field(std::string_view name, int32_t& v) override {
-        if (const auto* m = Find(name)) {
-            if (m->IsInt()) {
-                v = m->GetInt();
-            } else if (m->IsDouble() && IsInt32(m->GetDouble())) {
-                v = static_cast<int32_t>(m->GetDouble());
+        if (const JsonNode* m = root_.Find(name)) {
+            if (m->kind == JsonNode::Kind::Number && m->isInteger && m->integer >= INT32_MIN &&
+                m->integer <= INT32_MAX) {
+                v = static_cast<int32_t>(m->integer);
+            } else if (m->kind == JsonNode::Kind::Number && IsInt32(m->number)) {
+                v = static_cast<int32_t>(m->number);
             } else {
                 Mismatch(name, "a 32-bit integer");
             }
         }
     }
     void Field(std::string_view name, float& v) override {
-        if (const auto* m = Find(name)) ReadFloat(name, *m, v);
+        if (const JsonNode* m = root_.Find(name)) ReadFloat(name, *m, v);
     }
     void Field(std::string_view name, std::string& v) override {
-        if (const auto* m = Find(name)) {
-            if (m->IsString()) {
-                v.assign(m->GetString(), m->GetStringLength());
-            } else if (m->IsNull()) {
+        if (const JsonNode* m = root_.Find(name)) {
+            if (m->kind == JsonNode::Kind::String) {
+                v = m->text;
+            } else if (m->kind == JsonNode::Kind::Null) {
                 v.clear();  // the text type has no empty reference; empty text stands for it
             } else {
                 Mismatch(name, "a string");
@@ -128,15 +138,15 @@ public:
         }
     }
     void Field(std::string_view name, Vector2& v) override {
-        if (const auto* m = Find(name)) {
-            if (!m->IsObject()) return Mismatch(name, "an object");
+        if (const JsonNode* m = root_.Find(name)) {
+            if (m->kind != JsonNode::Kind::Object) return Mismatch(name, "an object");
             ReadMember(*m, "x", v.x);
             ReadMember(*m, "y", v.y);
         }
     }
     void Field(std::string_view name, Vector3& v) override {
-        if (const auto* m = Find(name)) {
-            if (!m->IsObject()) return Mismatch(name, "an object");
+        if (const JsonNode* m = root_.Find(name)) {
+            if (m->kind != JsonNode::Kind::Object) return Mismatch(name, "an object");
             ReadMember(*m, "x", v.x);
             ReadMember(*m, "y", v.y);
             ReadMember(*m, "z", v.z);
@@ -151,31 +161,22 @@ private:
         return std::trunc(d) == d && d >= std::numeric_limits<int32_t>::min() &&
                d <= std::numeric_limits<int32_t>::max();
     }
-    const rapidjson::Value* Find(std::string_view name) const {
-        auto it = root_.FindMember(rapidjson::Value(rapidjson::StringRef(
-            name.data(), static_cast<rapidjson::SizeType>(name.size()))));
-        return it != root_.MemberEnd() ? &it->value : nullptr;
-    }
-    void ReadFloat(std::string_view name, const rapidjson::Value& m, float& v) {
-        if (m.IsNumber()) {
-            // Out of float's range the conversion is undefined; a value that would not round to
-            // the largest float (half a step above it, 2^128 - 2^103) reads as infinity.
-            constexpr double kOverflow = 0x1.ffffffp127;
-            const double d = m.GetDouble();
-            if (d >= kOverflow) {
-                v = std::numeric_limits<float>::infinity();
-            } else if (d <= -kOverflow) {
-                v = -std::numeric_limits<float>::infinity();
-            } else {
-                v = static_cast<float>(d);
-            }
+    void ReadFloat(std::string_view name, const JsonNode& m, float& v) {
+        if (m.kind != JsonNode::Kind::Number) return Mismatch(name, "a number");
+        // Out of float's range the conversion is undefined; a value that would not round to
+        // the largest float (half a step above it, 2^128 - 2^103) reads as infinity.
+        constexpr double kOverflow = 0x1.ffffffp127;
+        const double d = m.number;
+        if (d >= kOverflow) {
+            v = std::numeric_limits<float>::infinity();
+        } else if (d <= -kOverflow) {
+            v = -std::numeric_limits<float>::infinity();
         } else {
-            Mismatch(name, "a number");
+            v = static_cast<float>(d);
         }
     }
-    void ReadMember(const rapidjson::Value& object, const char* name, float& v) {
-        auto it = object.FindMember(name);
-        if (it != object.MemberEnd()) ReadFloat(name, it->value, v);
+    void ReadMember(const JsonNode& object, const char* name, float& v) {
+        if (const JsonNode* m = object.Find(name)) ReadFloat(name, *m, v);
     }
     void Mismatch(std::string_view name, const char* expected) {
         if (!error.empty()) error += "; ";
@@ -184,34 +185,32 @@ private:
         error += "' is not ";
         error += expected;
     }
-    const rapidjson::Value& root_;
+    const JsonNode& root_;
 };
 
 }  // namespace
 
 std::string ToJson(Object& object) {
-    rapidjson::StringBuffer buffer;
-    JsonWriter writer(buffer);
-    writer.StartObject();
-    JsonWriteVisitor visitor(writer);
+    std::string out;
+    out.reserve(64);
+    out += '{';
+    JsonWriteVisitor visitor(out);
     object.VisitFields(visitor);
-    writer.EndObject();
-    return std::string(buffer.GetString(), buffer.GetSize());
+    out += '}';
+    return out;
 }
 
 bool FromJsonOverwrite(std::string_view json, Object& object, std::string& error) {
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseNanAndInfFlag | rapidjson::kParseFullPrecisionFlag>(
-        json.data(), json.size());
-    if (document.HasParseError()) {
-        error = "not JSON text";
+    JsonNode root;
+    if (!ParseJson(json, root, error)) {
+        error = "not JSON text: " + error;
         return false;
     }
-    if (!document.IsObject()) {
+    if (root.kind != JsonNode::Kind::Object) {
         error = "not a JSON object";
         return false;
     }
-    JsonReadVisitor visitor(document);
+    JsonReadVisitor visitor(root);
     object.VisitFields(visitor);
     error = visitor.error;
     return error.empty();

@@ -443,7 +443,12 @@ private:
             std::string key = ParseString();
             if (ReadToken() != Token::COLON) return JsonValue();
             ++pos_;  // ':'
-            map.Add(std::move(key), ParseTokenValue(ReadToken()));
+            const Token value = ReadToken();
+            if (value == Token::STRING) {
+                map.Add(std::move(key), ParseString());  // the text made in place
+            } else {
+                map.Add(std::move(key), ParseTokenValue(value));
+            }
         }
     }
 

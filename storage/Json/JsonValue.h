@@ -86,7 +86,8 @@ private:
     Entry& At(std::size_t index) noexcept;
     const Entry& At(std::size_t index) const noexcept;
     // Constructs an entry after the last one, without looking at the keys or the index.
-    Entry& Append(std::string&& key, JsonValue&& value);
+    template <class... ValueArgs>
+    Entry& Append(std::string&& key, ValueArgs&&... value);
     void ReserveBlocks(std::size_t count);
     void AddBlock();
     void Clear() noexcept;
@@ -109,8 +110,11 @@ private:
 /// keeps the last value) and builds the index once, at its final size.
 class JsonMapBuilder {
 public:
-    /// Adds an entry after the others.
-    void Add(std::string&& key, JsonValue&& value) { map_.Append(std::move(key), std::move(value)); }
+    /// Adds an entry after the others, its value made in place from `value`.
+    template <class... ValueArgs>
+    void Add(std::string&& key, ValueArgs&&... value) {
+        map_.Append(std::move(key), std::forward<ValueArgs>(value)...);
+    }
     /// The map; the builder is spent.
     JsonMap Finish() &&;
 
@@ -289,11 +293,12 @@ inline std::size_t JsonMap::BlockStart(std::size_t block) noexcept {
     return kFirstBlock * ((std::size_t{1} << block) - 1);
 }
 
-inline JsonMap::Entry& JsonMap::Append(std::string&& key, JsonValue&& value) {
+template <class... ValueArgs>
+JsonMap::Entry& JsonMap::Append(std::string&& key, ValueArgs&&... value) {
     const std::size_t block = BlockOf(size_);
     if (block == blocks_.size()) AddBlock();
     Entry* entry = new (&blocks_[block][size_ - BlockStart(block)])
-        Entry{std::move(key), std::move(value)};
+        Entry{std::move(key), JsonValue(std::forward<ValueArgs>(value)...)};
     ++size_;
     return *entry;
 }
