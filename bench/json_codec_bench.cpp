@@ -11,19 +11,19 @@
 // linear search, so it reads in time quadratic in the key count: it runs on the small document
 // only.
 
+#include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include "storage/Json/JsonCodec.h"
 
@@ -33,7 +33,9 @@ namespace {
 // add: the benchmarks run on one thread, and the count must not cost more than malloc itself.
 std::atomic<uint64_t> g_allocations{0};
 
-uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+uint64_t AllocationCount() {
+    return g_allocations.load(std::memory_order_relaxed);
+}
 
 }  // namespace
 
@@ -45,8 +47,12 @@ uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed
     if (void* p = std::malloc(size != 0 ? size : 1)) return p;
     throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 using Trelk::Systems::Storage::JsonCodec;
@@ -57,20 +63,28 @@ using Trelk::Systems::Storage::JsonValue;
 std::string VariableJson(int i) {
     const std::string n = std::to_string(i % 97);
     switch (i % 7) {
-        case 0: return "{\"defaultValue\":0,\"val\":" + std::to_string(i * 37 % 5000) + "}";
-        case 1: return "{\"defaultValue\":1.5,\"val\":0." + n + "}";
-        case 2: return std::string("{\"defaultValue\":false,\"val\":") + (i % 2 ? "true" : "false") + "}";
-        case 3: return "{\"defaultValue\":\"\",\"val\":\"Player " + n + "\"}";
-        case 4: return "{\"defaultValue\":{\"x\":1.5,\"y\":2},\"val\":{\"x\":0.25,\"y\":-" + n + "}}";
+        case 0:
+            return "{\"defaultValue\":0,\"val\":" + std::to_string(i * 37 % 5000) + "}";
+        case 1:
+            return "{\"defaultValue\":1.5,\"val\":0." + n + "}";
+        case 2:
+            return std::string("{\"defaultValue\":false,\"val\":") + (i % 2 ? "true" : "false") +
+                   "}";
+        case 3:
+            return "{\"defaultValue\":\"\",\"val\":\"Player " + n + "\"}";
+        case 4:
+            return "{\"defaultValue\":{\"x\":1.5,\"y\":2},\"val\":{\"x\":0.25,\"y\":-" + n + "}}";
         case 5:
-            return "{\"defaultValue\":{\"x\":0,\"y\":0,\"z\":0},\"val\":{\"x\":1.5,\"y\":-2.25,\"z\":" +
+            return "{\"defaultValue\":{\"x\":0,\"y\":0,\"z\":0},\"val\":{\"x\":1.5,\"y\":-2.25,"
+                   "\"z\":" +
                    n + "}}";
-        default: return std::to_string(i % 12);  // an upgrade system's level index
+        default:
+            return std::to_string(i % 12);  // an upgrade system's level index
     }
 }
 
 std::string VariableName(int i) {
-    static const char* const kPrefixes[] = {"Coins",  "Level",   "SpeedUpgrade", "Handling",
+    static const char* const kPrefixes[] = {"Coins",    "Level",   "SpeedUpgrade", "Handling",
                                             "CarColor", "MusicOn", "PlayerName",   "Checkpoint"};
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "_%03d", i / 8);
@@ -103,8 +117,9 @@ const std::string& Large() {
 
 void Finish(benchmark::State& state, const std::string& text, uint64_t allocationsBefore) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-    state.counters["allocs_per_op"] = benchmark::Counter(
-        static_cast<double>(AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_op"] =
+        benchmark::Counter(static_cast<double>(AllocationCount() - allocationsBefore),
+                           benchmark::Counter::kAvgIterations);
 }
 
 // --- reading ---------------------------------------------------------------------------------
@@ -161,7 +176,8 @@ void WriteRapidJson(benchmark::State& state, const std::string* text) {
         document.Accept(writer);
         return buffer;
     };
-    if (std::string(write().GetString()) != *text) state.SkipWithError("RapidJSON: not the same text");
+    if (std::string(write().GetString()) != *text)
+        state.SkipWithError("RapidJSON: not the same text");
     const uint64_t before = AllocationCount();
     for (auto _ : state) {
         rapidjson::StringBuffer buffer = write();
@@ -189,7 +205,8 @@ void Register() {
         const std::string* text;
         bool small;
     };
-    const Document documents[] = {{"SaveFile200", &SaveFile(), true}, {"Large2MB", &Large(), false}};
+    const Document documents[] = {{"SaveFile200", &SaveFile(), true},
+                                  {"Large2MB", &Large(), false}};
     for (const Document& d : documents) {
         const std::string n = d.name;
         benchmark::RegisterBenchmark(("Read/" + n + "/Ours").c_str(), ReadOurs, d.text);

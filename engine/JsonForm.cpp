@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <initializer_list>
 #include <cmath>
 #include <limits>
 
@@ -50,21 +51,11 @@ public:
     }
     void Field(std::string_view name, Vector2& v) override {
         Key(name);
-        out_ += "{\"x\":";
-        WriteFloat(out_, v.x);
-        out_ += ",\"y\":";
-        WriteFloat(out_, v.y);
-        out_ += '}';
+        WriteVector({{"x", v.x}, {"y", v.y}});
     }
     void Field(std::string_view name, Vector3& v) override {
         Key(name);
-        out_ += "{\"x\":";
-        WriteFloat(out_, v.x);
-        out_ += ",\"y\":";
-        WriteFloat(out_, v.y);
-        out_ += ",\"z\":";
-        WriteFloat(out_, v.z);
-        out_ += '}';
+        WriteVector({{"x", v.x}, {"y", v.y}, {"z", v.z}});
     }
     void Field(std::string_view name, RefBase& v) override {
         Key(name);
@@ -86,6 +77,21 @@ private:
         first_ = false;
         AppendJsonString(out_, name);
         out_ += ':';
+    }
+    struct Axis {
+        const char* name;
+        float value;
+    };
+    void WriteVector(std::initializer_list<Axis> axes) {
+        out_ += '{';
+        for (const Axis& c : axes) {
+            if (out_.back() != '{') out_ += ',';
+            out_ += '"';
+            out_ += c.name;
+            out_ += "\":";
+            WriteFloat(out_, c.value);
+        }
+        out_ += '}';
     }
     void WriteRef(RefBase& ref) {
         Object* target = ref.GetObject();

@@ -93,8 +93,14 @@ constexpr std::array<std::int8_t, 256> kHexValue = MakeHexValues();
 bool IsWhiteSpace(char32_t c) noexcept {
     if (c < 0x80) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
     switch (c) {
-        case 0x0085: case 0x00A0: case 0x1680: case 0x2028: case 0x2029: case 0x202F:
-        case 0x205F: case 0x3000:
+        case 0x0085:
+        case 0x00A0:
+        case 0x1680:
+        case 0x2028:
+        case 0x2029:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000:
             return true;
         default:
             return c >= 0x2000 && c <= 0x200A;
@@ -129,13 +135,13 @@ CodePoint DecodeUtf8(const char* p, const char* end, bool surrogates) noexcept {
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         more = 2;
         code = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;                     // no overlong forms
-        if (lead == 0xED && !surrogates) high = 0x9F;     // no surrogates
+        if (lead == 0xE0) low = 0xA0;                  // no overlong forms
+        if (lead == 0xED && !surrogates) high = 0x9F;  // no surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         more = 3;
         code = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;                     // no overlong forms
-        if (lead == 0xF4) high = 0x8F;                    // nothing above U+10FFFF
+        if (lead == 0xF0) low = 0x90;   // no overlong forms
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
     } else {
         return {kReplacementCharacter, 1, false};
     }
@@ -202,7 +208,8 @@ struct Block {
         const __m128i v = Load(p);
         const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
         const __m128i backslash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
-        return static_cast<Mask>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), v)));
+        return static_cast<Mask>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), v)));
     }
     // Everything outside 0x20..0x7E, the quote and the backslash. The signed compare counts
     // the non-ASCII bytes as below 0x20.
@@ -236,8 +243,12 @@ struct Block {
     }
     static void Copy(char* o, const char* p) noexcept { std::memcpy(o, p, 8); }
     // Top bit of each zero byte, and of no other byte (no borrow runs between bytes).
-    static std::uint64_t Zeros(std::uint64_t w) noexcept { return ~(((w & kLows) + kLows) | w) & kTops; }
-    static std::uint64_t Equal(std::uint64_t w, unsigned char c) noexcept { return Zeros(w ^ (kOnes * c)); }
+    static std::uint64_t Zeros(std::uint64_t w) noexcept {
+        return ~(((w & kLows) + kLows) | w) & kTops;
+    }
+    static std::uint64_t Equal(std::uint64_t w, unsigned char c) noexcept {
+        return Zeros(w ^ (kOnes * c));
+    }
     static Mask ReadStops(const char* p) noexcept {
         const std::uint64_t w = Load(p);
         return Equal(w, '"') | Equal(w, '\\') | (w & kTops);
@@ -257,7 +268,9 @@ struct Block {
 // reaches six bytes at most beyond it.
 constexpr std::ptrdiff_t kBlockReach = std::max(2 * Block::kSize, Block::kSize + 6);
 
-bool IsReadStop(unsigned char c) noexcept { return c == '"' || c == '\\' || c >= 0x80; }
+bool IsReadStop(unsigned char c) noexcept {
+    return c == '"' || c == '\\' || c >= 0x80;
+}
 
 constexpr std::array<char, 256> MakeSimpleEscapes() {
     std::array<char, 256> escapes{};  // 0: not a one-character escape
@@ -289,7 +302,9 @@ constexpr std::array<char, 128> MakeShortEscapes() {
 }
 // For each ASCII byte: what follows the backslash when it is escaped ('u' for \u00XX).
 constexpr std::array<char, 128> kShortEscape = MakeShortEscapes();
-bool IsPlainAscii(unsigned char c) noexcept { return c < 0x80 && kShortEscape[c] == 0; }
+bool IsPlainAscii(unsigned char c) noexcept {
+    return c < 0x80 && kShortEscape[c] == 0;
+}
 
 // A growable byte buffer written through a raw cursor, so hot loops check for room once per
 // stretch instead of once per byte. Its size is its capacity; the cursor marks the content.
@@ -328,9 +343,10 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-// Reads one value from UTF-8 text in one pass. Texts without escapes or non-ASCII bytes are
-// copied straight from the input; others are decoded into a scratch buffer that is reused for
-// every string of the read, so a string costs at most one allocation (none when short).
+// Reads one value from UTF-8 text in one pass, without copying the input. Strings are decoded
+// into a scratch buffer that every string of the read reuses, so a string costs one allocation
+// at most (none when short), and the steps recurse once per nested object or array, up to
+// JsonCodec::kMaxDepth.
 class Parser {
 public:
     explicit Parser(std::string_view text)
@@ -339,17 +355,13 @@ public:
     JsonValue Parse() { return ParseTokenValue(ReadToken()); }
 
 private:
+    // The next unit, not consumed (a whole character: the only units the reader looks at
+    // this way, white space and word breaks, lie in the Basic Multilingual Plane).
     CodePoint PeekCharacter() const noexcept { return DecodeUtf8(pos_, end_, false); }
 
-    CodePoint ReadCharacter() noexcept {
-        const CodePoint c = PeekCharacter();
-        pos_ += c.length;
-        return c;
-    }
-
     static bool IsWordEnd(char32_t unit) noexcept {
-        return IsWhiteSpace(unit) || (unit < 0x80 && WordBreak.find(static_cast<char>(unit)) !=
-                                                         std::string_view::npos);
+        return IsWhiteSpace(unit) ||
+               (unit < 0x80 && WordBreak.find(static_cast<char>(unit)) != std::string_view::npos);
     }
 
     // Compact text has no white space at all: one look settles that, inline.
@@ -411,10 +423,14 @@ private:
 
     JsonValue ParseTokenValue(Token token) {
         switch (token) {
-            case Token::STRING: return JsonValue(ParseString());
-            case Token::NUMBER: return ParseNumber();
-            case Token::TRUE: return JsonValue(true);
-            case Token::FALSE: return JsonValue(false);
+            case Token::STRING:
+                return JsonValue(ParseString());
+            case Token::NUMBER:
+                return ParseNumber();
+            case Token::TRUE:
+                return JsonValue(true);
+            case Token::FALSE:
+                return JsonValue(false);
             case Token::CURLY_OPEN:
             case Token::SQUARED_OPEN: {
                 if (depth_ == JsonCodec::kMaxDepth) {
@@ -426,7 +442,8 @@ private:
                 --depth_;
                 return nested;
             }
-            default: return JsonValue();  // nothing more is consumed
+            default:
+                return JsonValue();  // nothing more is consumed
         }
     }
 
@@ -510,10 +527,17 @@ private:
             }
             switch (token) {
                 case Token::CURLY_OPEN:
-                case Token::SQUARED_OPEN: open(token); break;
-                case Token::STRING: ParseString(); break;
-                case Token::NUMBER: ReadWord(); break;
-                default: break;
+                case Token::SQUARED_OPEN:
+                    open(token);
+                    break;
+                case Token::STRING:
+                    ParseString();
+                    break;
+                case Token::NUMBER:
+                    ReadWord();
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -757,7 +781,9 @@ private:
 template <class Float>
 char* WriteRounded(char* o, Float value, int shortDigits, int longDigits) {
     if (std::isnan(value)) return std::copy_n("NaN", 3, o);
-    if (std::isinf(value)) return value < 0 ? std::copy_n("-Infinity", 9, o) : std::copy_n("Infinity", 8, o);
+    if (std::isinf(value)) {
+        return value < 0 ? std::copy_n("-Infinity", 9, o) : std::copy_n("Infinity", 8, o);
+    }
     char text[64];
     int digits = shortDigits;
     auto written =
@@ -812,8 +838,8 @@ char* WriteRounded(char* o, Float value, int shortDigits, int longDigits) {
     return std::to_chars(o, o + 8, magnitude).ptr;
 }
 
-// Builds the text in one growing buffer; strings go out eight bytes at a time between the
-// bytes that need an escape.
+// Builds the text in one growing buffer; strings go out a block at a time between the bytes
+// that need an escape.
 class Writer {
 public:
     std::string Serialize(const JsonValue& value) {
@@ -840,12 +866,24 @@ private:
 
     void SerializeValue(const JsonValue& value) {
         switch (value.Kind()) {
-            case JsonKind::Null: Append("null"); break;
-            case JsonKind::Text: SerializeString(value.AsText()); break;
-            case JsonKind::Boolean: Append(value.AsBoolean() ? "true" : "false"); break;
-            case JsonKind::List: SerializeArray(value.AsList()); break;
-            case JsonKind::Map: SerializeObject(value.AsMap()); break;
-            default: SerializeScalar(value); break;
+            case JsonKind::Null:
+                Append("null");
+                break;
+            case JsonKind::Text:
+                SerializeString(value.AsText());
+                break;
+            case JsonKind::Boolean:
+                Append(value.AsBoolean() ? "true" : "false");
+                break;
+            case JsonKind::List:
+                SerializeArray(value.AsList());
+                break;
+            case JsonKind::Map:
+                SerializeObject(value.AsMap());
+                break;
+            default:
+                SerializeScalar(value);
+                break;
         }
     }
 
@@ -876,10 +914,17 @@ private:
     void SerializeScalar(const JsonValue& value) {
         Reserve(32);
         switch (value.Kind()) {
-            case JsonKind::Float32: o_ = WriteRounded(o_, value.AsFloat32(), 7, 9); break;
-            case JsonKind::Integer: o_ = std::to_chars(o_, o_ + 32, value.AsInteger()).ptr; break;
-            case JsonKind::Floating: o_ = WriteRounded(o_, value.AsFloating(), 15, 17); break;
-            default: break;  // every other kind is written by SerializeValue
+            case JsonKind::Float32:
+                o_ = WriteRounded(o_, value.AsFloat32(), 7, 9);
+                break;
+            case JsonKind::Integer:
+                o_ = std::to_chars(o_, o_ + 32, value.AsInteger()).ptr;
+                break;
+            case JsonKind::Floating:
+                o_ = WriteRounded(o_, value.AsFloating(), 15, 17);
+                break;
+            default:
+                break;  // every other kind is written by SerializeValue
         }
     }
 
@@ -991,6 +1036,8 @@ JsonValue JsonCodec::Deserialize(std::optional<std::string_view> text) {
     return Parser(*text).Parse();
 }
 
-std::string JsonCodec::Serialize(const JsonValue& value) { return Writer().Serialize(value); }
+std::string JsonCodec::Serialize(const JsonValue& value) {
+    return Writer().Serialize(value);
+}
 
 }  // namespace Trelk::Systems::Storage

@@ -21,9 +21,8 @@ public:
 ///
 /// Reading is lenient and never reports malformed structure: whatever cannot be read becomes
 /// null (or a partial value), and whatever follows the first value is ignored. Writing gives
-/// compact ASCII text without white space between tokens. Both work on UTF-8 text but apply the
-/// escaping rules per UTF-16 unit, so files stay byte-compatible with the UTF-16 based rules the
-/// save format was defined by:
+/// compact ASCII text without white space between tokens. Both work on UTF-8 text and apply the
+/// save format's escaping rules per UTF-16 unit:
 /// - written, every character outside U+0020..U+007E other than the short escapes (\b \t \n \f
 ///   \r \" \\) becomes \u and four lower-case hexadecimal digits, a character beyond U+FFFF its
 ///   surrogate pair as two such escapes; '/' is not escaped;

@@ -67,7 +67,9 @@ void Prefetch(const void* address) noexcept {
 std::uint64_t MakeSlot(std::uint32_t hash, std::size_t entry) noexcept {
     return (static_cast<std::uint64_t>(hash) << 32) | static_cast<std::uint64_t>(entry + 1);
 }
-std::uint32_t SlotHash(std::uint64_t slot) noexcept { return static_cast<std::uint32_t>(slot >> 32); }
+std::uint32_t SlotHash(std::uint64_t slot) noexcept {
+    return static_cast<std::uint32_t>(slot >> 32);
+}
 std::size_t SlotEntry(std::uint64_t slot) noexcept {
     return static_cast<std::size_t>(static_cast<std::uint32_t>(slot)) - 1;
 }
@@ -114,7 +116,9 @@ JsonMap& JsonMap::operator=(JsonMap&& other) noexcept {
     return *this;
 }
 
-JsonMap::~JsonMap() { Clear(); }
+JsonMap::~JsonMap() {
+    Clear();
+}
 
 void JsonMap::Clear() noexcept {
     std::size_t left = size_;
@@ -339,14 +343,22 @@ void JsonValue::ThrowWrongKind(JsonKind wanted) const {
 
 std::string_view ToString(JsonKind kind) noexcept {
     switch (kind) {
-        case JsonKind::Null: return "Null";
-        case JsonKind::Boolean: return "Boolean";
-        case JsonKind::Integer: return "Integer";
-        case JsonKind::Float32: return "Float32";
-        case JsonKind::Floating: return "Floating";
-        case JsonKind::Text: return "Text";
-        case JsonKind::List: return "List";
-        case JsonKind::Map: return "Map";
+        case JsonKind::Null:
+            return "Null";
+        case JsonKind::Boolean:
+            return "Boolean";
+        case JsonKind::Integer:
+            return "Integer";
+        case JsonKind::Float32:
+            return "Float32";
+        case JsonKind::Floating:
+            return "Floating";
+        case JsonKind::Text:
+            return "Text";
+        case JsonKind::List:
+            return "List";
+        case JsonKind::Map:
+            return "Map";
     }
     return "?";
 }

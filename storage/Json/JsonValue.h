@@ -37,8 +37,9 @@ enum class JsonKind : std::uint8_t {
 /// Keys compare byte for byte, so case-sensitively. Small maps are searched in order; larger
 /// ones keep a hash index beside the entries, so a save file of thousands of variables is still
 /// looked up in constant time per key. Entries are never moved once stored (they live in blocks
-/// of 8, 16, 32, ... entries), so growing costs no copying and pointers to values stay valid
-/// until the map is changed other than by adding keys. Holds fewer than 2^31 entries.
+/// of 8, 16, 32, ... entries), so growing copies nothing, and pointers to values and iterators
+/// stay valid through Set and Reserve for as long as the map is not assigned to or destroyed.
+/// Holds fewer than 2^31 entries.
 class JsonMap {
 public:
     struct Entry;
@@ -48,15 +49,19 @@ public:
     JsonMap() noexcept;
     /// The entries set in list order (a repeated key keeps its first position, last value).
     JsonMap(std::initializer_list<Entry> entries);
+    /// A copy of every entry, in order.
     JsonMap(const JsonMap& other);
+    /// Takes the entries over; `other` is left empty.
     JsonMap(JsonMap&& other) noexcept;
+    /// A copy of every entry, in order.
     JsonMap& operator=(const JsonMap& other);
+    /// Takes the entries over; `other` is left empty.
     JsonMap& operator=(JsonMap&& other) noexcept;
     ~JsonMap();
 
-    /// The value under `key`, or nullptr. Valid while the map lives and its keys are kept.
+    /// The value under `key`, or nullptr.
     const JsonValue* Find(std::string_view key) const;
-    /// The value under `key`, or nullptr. Valid while the map lives and its keys are kept.
+    /// The value under `key`, or nullptr.
     JsonValue* Find(std::string_view key);
     /// Stores `value` under `key`: a new key goes last; a present key gets the new value and
     /// keeps its position. Returns the stored value.
@@ -144,8 +149,8 @@ public:
     JsonValue(bool value) noexcept : value_(value) {}
     /// An integer of any width. Throws std::out_of_range for an unsigned value above INT64_MAX.
     template <std::integral T>
-        requires(!std::is_same_v<T, bool> && !JsonValueDetail::kIsCharacter<T>)
-    JsonValue(T value) : value_(CheckedInteger(value)) {}
+    requires(!std::is_same_v<T, bool> && !JsonValueDetail::kIsCharacter<T>) JsonValue(T value)
+        : value_(CheckedInteger(value)) {}
     /// A 32-bit floating number (Float32).
     JsonValue(float value) noexcept : value_(value) {}
     /// A 64-bit floating number (Floating).
@@ -171,6 +176,7 @@ public:
 
     /// What the value holds.
     JsonKind Kind() const noexcept { return static_cast<JsonKind>(value_.index()); }
+    /// Whether the value holds the kind named (one line for each kind).
     bool IsNull() const noexcept { return Kind() == JsonKind::Null; }
     bool IsBoolean() const noexcept { return Kind() == JsonKind::Boolean; }
     bool IsInteger() const noexcept { return Kind() == JsonKind::Integer; }
@@ -180,7 +186,7 @@ public:
     bool IsList() const noexcept { return Kind() == JsonKind::List; }
     bool IsMap() const noexcept { return Kind() == JsonKind::Map; }
 
-    // Each As* needs the value to be of that kind and throws std::logic_error otherwise.
+    /// Each As* needs the value to be of that kind and throws std::logic_error otherwise.
     /// The boolean.
     bool AsBoolean() const { return Get<bool>(JsonKind::Boolean); }
     /// The integer.
@@ -228,8 +234,7 @@ private:
         ThrowWrongKind(kind);
     }
 
-    std::variant<std::monostate, bool, std::int64_t, float, double, std::string, JsonList,
-                 JsonMap>
+    std::variant<std::monostate, bool, std::int64_t, float, double, std::string, JsonList, JsonMap>
         value_;
 };
 
@@ -241,7 +246,7 @@ struct JsonMap::Entry {
     friend bool operator==(const Entry& a, const Entry& b) = default;
 };
 
-/// Walks the entries in order. Invalidated by changes other than adding keys.
+/// Walks the entries in order.
 class JsonMap::const_iterator {
 public:
     using iterator_category = std::forward_iterator_tag;
@@ -250,8 +255,10 @@ public:
     using pointer = const Entry*;
     using reference = const Entry&;
 
+    /// An iterator of no map.
     const_iterator() noexcept = default;
 
+    /// The entry; valid while the iterator is.
     reference operator*() const noexcept { return *entry_; }
     pointer operator->() const noexcept { return entry_; }
     const_iterator& operator++() noexcept {
@@ -303,8 +310,12 @@ JsonMap::Entry& JsonMap::Append(std::string&& key, ValueArgs&&... value) {
     return *entry;
 }
 
-inline JsonMap::const_iterator JsonMap::begin() const noexcept { return {this, 0}; }
-inline JsonMap::const_iterator JsonMap::end() const noexcept { return {this, size_}; }
+inline JsonMap::const_iterator JsonMap::begin() const noexcept {
+    return {this, 0};
+}
+inline JsonMap::const_iterator JsonMap::end() const noexcept {
+    return {this, size_};
+}
 
 /// Readable name of a kind, for messages ("Null", "Text", ...).
 std::string_view ToString(JsonKind kind) noexcept;

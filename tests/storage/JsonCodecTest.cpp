@@ -1,11 +1,9 @@
-#include "storage/Json/JsonCodec.h"
-
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <random>
@@ -13,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/Json/JsonCodec.h"
 #include "tests/storage/JsonTestSupport.h"
 
 namespace {
@@ -21,13 +20,14 @@ using namespace std::string_literals;
 using json_test::Printable;
 using Trelk::Systems::Storage::JsonCodec;
 using Trelk::Systems::Storage::JsonFormatError;
-using Trelk::Systems::Storage::JsonKind;
 using Trelk::Systems::Storage::JsonList;
 using Trelk::Systems::Storage::JsonMap;
 using Trelk::Systems::Storage::JsonValue;
 
 // The bytes of a UTF-8 literal, so tables can spell non-ASCII text as it reads.
-std::string U8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
+std::string U8(std::u8string_view text) {
+    return std::string(text.begin(), text.end());
+}
 
 // Lone surrogates as a text of the tree holds them, and U+FFFD.
 const std::string kHighD83D = "\xED\xA0\xBD";
@@ -35,7 +35,9 @@ const std::string kLowDE00 = "\xED\xB8\x80";
 const std::string kReplacement = "\xEF\xBF\xBD";
 const std::string kGrinning = U8(u8"😀");  // U+1F600 = D83D DE00
 
-JsonValue Read(std::string_view text) { return JsonCodec::Deserialize(text); }
+JsonValue Read(std::string_view text) {
+    return JsonCodec::Deserialize(text);
+}
 
 struct ReadCase {
     std::string text;
@@ -82,9 +84,12 @@ TEST(JsonReadTest, NoTextAndBlankTextAreNull) {
 // ones that take several bytes in UTF-8; characters that merely look blank are words.
 TEST(JsonReadTest, WhiteSpaceIsTheFormatsOwnSet) {
     const std::vector<std::string> spaces = {
-        "\t", "\n", "\v", "\f", "\r", " ", U8(u8"\u0085"), U8(u8"\u00A0"), U8(u8"\u1680"),
-        U8(u8"\u2000"), U8(u8"\u2005"), U8(u8"\u200A"), U8(u8"\u2028"), U8(u8"\u2029"),
-        U8(u8"\u202F"), U8(u8"\u205F"), U8(u8"\u3000"),
+        "\t",           "\n",           "\v",
+        "\f",           "\r",           " ",
+        U8(u8"\u0085"), U8(u8"\u00A0"), U8(u8"\u1680"),
+        U8(u8"\u2000"), U8(u8"\u2005"), U8(u8"\u200A"),
+        U8(u8"\u2028"), U8(u8"\u2029"), U8(u8"\u202F"),
+        U8(u8"\u205F"), U8(u8"\u3000"),
     };
     for (const std::string& space : spaces) {
         SCOPED_TRACE("space: " + Printable(space));
@@ -266,18 +271,24 @@ TEST(JsonReadTest, StringsAreUtf16Units) {
     });
 }
 
-// Bytes that are not UTF-8 become U+FFFD, one per ill-formed piece, and reading goes on.
+// Bytes that are not UTF-8 become U+FFFD, one per ill-formed sequence, and reading goes on.
 TEST(JsonReadTest, BytesThatAreNotUtf8BecomeReplacementCharacters) {
     const std::string& r = kReplacement;
     ExpectReads({
-        {"\"a\xFF" "b\"", JsonValue("a" + r + "b")},
+        {"\"a\xFF"
+         "b\"",
+         JsonValue("a" + r + "b")},
         {"\"\x80\"", JsonValue(r)},
-        {"\"\xE2\x82\"", JsonValue(r)},                       // cut short: one piece
-        {"\"\xF0\x9F\x98" "a\"", JsonValue(r + "a")},
-        {"\"\xC0\xAF\"", JsonValue(r + r)},                    // overlong: two pieces
-        {"\"\xED\xA0\xBD\"", JsonValue(r + r + r)},            // a surrogate is no character
-        {"\"\xF4\x90\x80\x80\"", JsonValue(r + r + r + r)},    // above U+10FFFF
-        {"\"\\\xFF" "a\"", JsonValue("a")},                    // one unit after a backslash
+        {"\"\xE2\x82\"", JsonValue(r)},  // cut short: one sequence
+        {"\"\xF0\x9F\x98"
+         "a\"",
+         JsonValue(r + "a")},
+        {"\"\xC0\xAF\"", JsonValue(r + r)},                  // overlong: two sequences
+        {"\"\xED\xA0\xBD\"", JsonValue(r + r + r)},          // a surrogate is no character
+        {"\"\xF4\x90\x80\x80\"", JsonValue(r + r + r + r)},  // above U+10FFFF
+        {"\"\\\xFF"
+         "a\"",
+         JsonValue("a")},  // one unit after a backslash
         {"{\"k\xFF\":\"v\"}", JsonValue(JsonMap{{"k" + r, "v"}})},
         {"\xFFtrue", JsonValue()},
         {"[tru\xFF]", JsonValue()},
@@ -393,8 +404,8 @@ TEST(JsonReadTest, TooDeepValueConsumesWhatItWouldHave) {
         shallow.AsList().front() = JsonValue();
         // `value` one level below the limit; enough ']' to close every level whatever the
         // damaged value leaves open.
-        const JsonValue deep = Read(std::string(kLimit - 1, '[') + "[" + value + rest +
-                                    std::string(kLimit + 8, ']'));
+        const JsonValue deep =
+            Read(std::string(kLimit - 1, '[') + "[" + value + rest + std::string(kLimit + 8, ']'));
         EXPECT_EQ(Descend(deep, kLimit - 1), shallow);
     }
 }
@@ -414,8 +425,7 @@ TEST(JsonWriteTest, ValuesAndContainers) {
         {JsonValue(U'\U0001F600'), "\"\\ud83d\\ude00\""},
         {JsonValue(JsonList{1, "a", nullptr, true, JsonList{}, JsonMap{{"k", 2}}}),
          "[1,\"a\",null,true,[],{\"k\":2}]"},
-        {JsonValue(JsonMap{{"b", 1}, {"a", JsonList{2.5, JsonMap{}}}}),
-         "{\"b\":1,\"a\":[2.5,{}]}"},
+        {JsonValue(JsonMap{{"b", 1}, {"a", JsonList{2.5, JsonMap{}}}}), "{\"b\":1,\"a\":[2.5,{}]}"},
     });
 }
 
@@ -446,9 +456,11 @@ TEST(JsonWriteTest, TextsAreEscapedPerUtf16Unit) {
         {JsonValue(kGrinning), "\"\\ud83d\\ude00\""},
         {JsonValue(U8(u8"\U00010000\U0010FFFF")), "\"\\ud800\\udc00\\udbff\\udfff\""},
         {JsonValue(kHighD83D + "x" + kLowDE00), "\"\\ud83dx\\ude00\""},
-        // Bytes that are not UTF-8: U+FFFD per ill-formed piece.
+        // Bytes that are not UTF-8: U+FFFD per ill-formed sequence.
         {JsonValue("\xFF"), "\"" + r + "\""},
-        {JsonValue("a\xE2\x82" "b"), "\"a" + r + "b\""},
+        {JsonValue("a\xE2\x82"
+                   "b"),
+         "\"a" + r + "b\""},
         {JsonValue("\xC0\xAF"), "\"" + r + r + "\""},
         {JsonValue("\xF4\x90\x80\x80"), "\"" + r + r + r + r + "\""},
         {JsonValue("\xE2\x82"), "\"" + r + "\""},
@@ -566,8 +578,8 @@ TEST(JsonRoundTripTest, WhatIsWrittenReadsBack) {
         {JsonValue(2.5), JsonValue(2.5)},
         {JsonValue(1.5e-7), JsonValue(1.5e-7)},
         {JsonValue(0.5f), JsonValue(0.5)},
-        {JsonValue(2.0), JsonValue(2)},      // written "2"
-        {JsonValue(1e15), JsonValue(0)},     // written "1E+15": no '.', no integer
+        {JsonValue(2.0), JsonValue(2)},   // written "2"
+        {JsonValue(1e15), JsonValue(0)},  // written "1E+15": no '.', no integer
         {JsonValue(std::nan("")), JsonValue()},
     };
     for (const auto& [written, read] : numbers) {
@@ -584,11 +596,13 @@ TEST(JsonRoundTripTest, EveryCharacterAndLoneSurrogate) {
         } else if (c < 0x800) {
             all += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
         } else if (c < 0x10000) {
-            all += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                    static_cast<char>(0x80 | (c & 0x3F))};
+            all +=
+                {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                 static_cast<char>(0x80 | (c & 0x3F))};
         } else {
-            all += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-                    static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+            all +=
+                {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+                 static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
         }
     }
     const std::string written = JsonCodec::Serialize(JsonValue(all));

@@ -1,5 +1,3 @@
-#include "storage/Json/JsonValue.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "storage/Json/JsonValue.h"
 #include "tests/storage/JsonTestSupport.h"
 
 namespace {
