@@ -3,8 +3,8 @@
 #include "core/Events/LifecycleEvents.h"
 #include "core/Events/SimpleEvent.h"
 #include "core/Events/TypedEvents.h"
-#include "core/Systems/SystemsHandler.h"
 #include "core/ReactiveVariables/Variables.h"
+#include "core/Systems/SystemsHandler.h"
 #include "core/Utility/Dispatcher.h"
 #include "storage/StorageSystem.h"
 

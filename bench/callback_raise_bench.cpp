@@ -3,13 +3,13 @@
 // libsigc++ 3 and boost.signals2). Each subscriber bumps its own counter through a pointer;
 // allocs_per_raise counts calls to the global operator new during the timed raises.
 
+#include <benchmark/benchmark.h>
+#include <sigc++/sigc++.h>
+
+#include <boost/signals2/signal.hpp>
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-#include <benchmark/benchmark.h>
-#include <boost/signals2/signal.hpp>
-#include <sigc++/sigc++.h>
 
 #include "AllocationCounter.h"
 #include "core/Events/SimpleEvent.h"

@@ -33,9 +33,7 @@ namespace {
 // add: the benchmarks run on one thread, and the count must not cost more than malloc itself.
 std::atomic<uint64_t> g_allocations{0};
 
-uint64_t AllocationCount() {
-    return g_allocations.load(std::memory_order_relaxed);
-}
+uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
 
 }  // namespace
 
@@ -47,12 +45,8 @@ uint64_t AllocationCount() {
     if (void* p = std::malloc(size != 0 ? size : 1)) return p;
     throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 using Trelk::Systems::Storage::JsonCodec;

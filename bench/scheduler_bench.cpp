@@ -1,9 +1,9 @@
 // Per-frame cost of World::Step while N delayed calls are pending and not yet due. The
 // scheduler keeps timers in a heap, so a frame should cost the same for 10 and for 10,000.
 
-#include <cstdint>
-
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
 
 #include "AllocationCounter.h"
 #include "engine/World.h"

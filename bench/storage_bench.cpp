@@ -52,7 +52,8 @@ private:
 // A World holding a storage system over a mix of 1,000 variables, saving into a fresh folder.
 struct SaveFixture {
     SaveFixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trelk-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "trelk-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         world.GetLog().SetSink(&sink);
         world.SetPersistentDataPath(folder);

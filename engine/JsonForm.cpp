@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <climits>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "engine/FieldVisitor.h"
@@ -96,7 +96,8 @@ private:
     void WriteRef(RefBase& ref) {
         Object* target = ref.GetObject();
         out_ += "{\"instanceID\":";
-        out_ += std::to_string(target != nullptr ? static_cast<int64_t>(target->Id().index) + 1 : 0);
+        out_ +=
+            std::to_string(target != nullptr ? static_cast<int64_t>(target->Id().index) + 1 : 0);
         out_ += '}';
     }
     std::string& out_;

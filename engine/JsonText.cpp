@@ -56,8 +56,10 @@ private:
     bool Value(JsonNode& out, int depth) {
         if (AtEnd()) return Fail("missing value");
         switch (Peek()) {
-            case '{': return Object(out, depth + 1);
-            case '[': return Array(out, depth + 1);
+            case '{':
+                return Object(out, depth + 1);
+            case '[':
+                return Array(out, depth + 1);
             case '"':
                 out.kind = JsonNode::Kind::String;
                 return String(out.text);
@@ -69,7 +71,8 @@ private:
             case 'n':
                 out.kind = JsonNode::Kind::Null;
                 return Word("null") || Fail("bad word");
-            default: return Number(out);
+            default:
+                return Number(out);
         }
     }
 
@@ -173,14 +176,30 @@ private:
             if (AtEnd()) return Fail("unterminated string");
             const char e = text_[pos_++];
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     uint32_t unit = 0;
                     if (!Hex4(unit)) return false;
@@ -197,7 +216,8 @@ private:
                     AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
                     break;
                 }
-                default: return Fail("bad escape");
+                default:
+                    return Fail("bad escape");
             }
         }
     }
@@ -273,7 +293,8 @@ private:
         auto r = std::from_chars(first, last, out.number);
         if (r.ec == std::errc::result_out_of_range) {
             const bool negative = *first == '-';
-            if (DecimalExponent(std::string_view(first, static_cast<std::size_t>(last - first))) > 0) {
+            if (DecimalExponent(std::string_view(first, static_cast<std::size_t>(last - first))) >
+                0) {
                 out.number = negative ? -std::numeric_limits<double>::infinity()
                                       : std::numeric_limits<double>::infinity();
             } else {
@@ -302,13 +323,27 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     for (const char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     out += "\\u00";

@@ -102,7 +102,8 @@ bool Scheduler::IsRunning(TaskHandle handle) const {
 void Scheduler::ResumeAfter(uint32_t index, double seconds) {
     if (seconds < 0.0) seconds = 0.0;
     Task& task = tasks_[index];
-    LaneOf(task.segment).timers.push({clock_.Time() + seconds, nextOrder_++, index, task.generation});
+    LaneOf(task.segment)
+        .timers.push({clock_.Time() + seconds, nextOrder_++, index, task.generation});
 }
 
 void Scheduler::ResumeNextStep(uint32_t index) {

@@ -70,8 +70,8 @@ public:
 
 private:
     struct Task {
-        Routine::Handle routine;        // set for routines
-        std::function<void()> call;     // set for delayed calls
+        Routine::Handle routine;     // set for routines
+        std::function<void()> call;  // set for delayed calls
         RefBase boundTo;
         bool bound = false;
         bool running = false;

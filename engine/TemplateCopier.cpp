@@ -52,7 +52,8 @@ public:
         const auto* refs = Next<std::vector<RefBase>>();
         if (refs == nullptr) return;
         seq.Resize(refs->size());
-        for (std::size_t i = 0; i < refs->size(); ++i) seq.At(i).Reset(Remap((*refs)[i].GetObject()));
+        for (std::size_t i = 0; i < refs->size(); ++i)
+            seq.At(i).Reset(Remap((*refs)[i].GetObject()));
     }
 
 private:

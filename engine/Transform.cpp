@@ -33,7 +33,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
     World& world = GetWorld();
     SceneObject& object = GetSceneObject();
     if (parent != nullptr && parent->IsChildOf(*this)) {
-        world.GetLog().Error("SetParent: an object cannot become a child of itself or its children");
+        world.GetLog().Error(
+            "SetParent: an object cannot become a child of itself or its children");
         return;
     }
     if (object.tearingDown_ || (parent != nullptr && parent->GetSceneObject().tearingDown_)) {

@@ -411,7 +411,8 @@ void World::Step(double seconds) {
     if (clock_.Time() + kTimeTolerance >= nextSlow) {
         // One slow step per frame at most; after a long frame the schedule skips ahead rather
         // than running a burst of steps.
-        slowStepsDone_ = static_cast<uint64_t>(std::floor((clock_.Time() + kTimeTolerance) / slowUpdateInterval_));
+        slowStepsDone_ = static_cast<uint64_t>(
+            std::floor((clock_.Time() + kTimeTolerance) / slowUpdateInterval_));
         scheduler_.Step(Segment::SlowUpdate);
     }
     RunDestroyPhase();

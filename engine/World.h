@@ -13,8 +13,8 @@
 #include "engine/ObjectRegistry.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
-#include "engine/Scheduler.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -101,7 +101,9 @@ public:
     const ObjectRegistry& Registry() const { return registry_; }
     /// The app's private data folder, where the game keeps its files.
     const std::filesystem::path& PersistentDataPath() const { return persistentDataPath_; }
-    void SetPersistentDataPath(std::filesystem::path path) { persistentDataPath_ = std::move(path); }
+    void SetPersistentDataPath(std::filesystem::path path) {
+        persistentDataPath_ = std::move(path);
+    }
     /// Slow-update steps per second (7 by default); values below 1 count as 1.
     void SetSlowUpdateRate(double stepsPerSecond);
 
@@ -140,8 +142,8 @@ private:
     Clock clock_;
     Scheduler scheduler_{clock_, log_};
     std::vector<Asset*> assets_;
-    std::vector<Transform*> roots_;        // scene roots and template roots, in order
-    std::vector<Component*> components_;   // creation order; nullptr once destroyed
+    std::vector<Transform*> roots_;       // scene roots and template roots, in order
+    std::vector<Component*> components_;  // creation order; nullptr once destroyed
     std::vector<RefBase> startQueue_;
     std::vector<RefBase> destroyQueue_;
     std::filesystem::path persistentDataPath_ = ".";

@@ -27,13 +27,11 @@ public:
 struct Game {
     Game() {
         world.GetLog().SetSink(&sink);
-        data._dataVariables = {&world.CreateAsset<IntVariable>("i"),
-                               &world.CreateAsset<FloatVariable>("f"),
-                               &world.CreateAsset<BoolVariable>("b"),
-                               &world.CreateAsset<StringVariable>("s"),
-                               &world.CreateAsset<Vector2Variable>("v2"),
-                               &world.CreateAsset<Vector3Variable>("v3"),
-                               &world.CreateAsset<IntUpgradeSystem>("u")};
+        data._dataVariables = {
+            &world.CreateAsset<IntVariable>("i"),      &world.CreateAsset<FloatVariable>("f"),
+            &world.CreateAsset<BoolVariable>("b"),     &world.CreateAsset<StringVariable>("s"),
+            &world.CreateAsset<Vector2Variable>("v2"), &world.CreateAsset<Vector3Variable>("v3"),
+            &world.CreateAsset<IntUpgradeSystem>("u")};
         world.LoadAssets();
     }
     DiscardSink sink;

@@ -27,7 +27,8 @@ bool SaveFileStore::FileExists(std::string_view name) const {
 std::string SaveFileStore::ReadText(std::string_view name) const {
     const std::filesystem::path path = PathOf(name);
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("could not open " + path.string() + ": " + std::strerror(errno));
+    if (!in)
+        throw std::runtime_error("could not open " + path.string() + ": " + std::strerror(errno));
     std::string text;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();

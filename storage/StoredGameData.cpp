@@ -98,9 +98,8 @@ StoredGameData::ApplyResult StoredGameData::Apply(std::string_view text) {
             } else {
                 std::string error;
                 if (!engine::FromJsonOverwrite(valueText, *variable, error)) {
-                    LogHelper::LogError("Saved entry " + variable->Name() + " not fully read: " +
-                                            error,
-                                        "", 0);
+                    LogHelper::LogError(
+                        "Saved entry " + variable->Name() + " not fully read: " + error, "", 0);
                 }
             }
         }
@@ -109,8 +108,8 @@ StoredGameData::ApplyResult StoredGameData::Apply(std::string_view text) {
         } catch (const std::exception& e) {
             // The variable is loaded; one failing listener must not leave the rest unread,
             // or the next save would write their asset values over the saved ones.
-            LogHelper::LogError("A listener of " + variable->Name() + " failed on load: " + e.what(),
-                                "", 0);
+            LogHelper::LogError(
+                "A listener of " + variable->Name() + " failed on load: " + e.what(), "", 0);
         }
     }
     return ApplyResult::Applied;

@@ -44,9 +44,7 @@ void WarnSwap(int first, int second, std::size_t count) {
     Warn("Could not swap indexes: [{0}, {1}]. List count too low: [{2}].", {a, b, n});
 }
 
-void WarnEmpty() {
-    Warn("Array length is 0. Returning default({0})", {kDefaultText});
-}
+void WarnEmpty() { Warn("Array length is 0. Returning default({0})", {kDefaultText}); }
 
 void WarnArraySubset() {
     Warn("(Array length is 0 || objects < array.Length). Returning default({0})", {kDefaultText});

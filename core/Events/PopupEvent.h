@@ -21,7 +21,6 @@ public:
 namespace Trelk::Systems::Core {
 
 /// Raised with a popup's title, its description and its buttons (possibly none).
-class PopupEvent
-    : public Trelk::Event_T3<std::string, std::string, std::vector<PopupButton>> {};
+class PopupEvent : public Trelk::Event_T3<std::string, std::string, std::vector<PopupButton>> {};
 
 }  // namespace Trelk::Systems::Core

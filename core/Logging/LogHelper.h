@@ -8,9 +8,10 @@
 class LogText {
 public:
     LogText() = default;
-    LogText(const char* text) : text_(text != nullptr ? text : "") {}  // NOLINT: implicit on purpose
-    LogText(std::string_view text) : text_(text) {}                    // NOLINT
-    LogText(const std::string& text) : text_(text) {}                  // NOLINT
+    LogText(const char* text)
+        : text_(text != nullptr ? text : "") {}        // NOLINT: implicit on purpose
+    LogText(std::string_view text) : text_(text) {}    // NOLINT
+    LogText(const std::string& text) : text_(text) {}  // NOLINT
     std::string_view View() const { return text_; }
 
 private:

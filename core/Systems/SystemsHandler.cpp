@@ -29,8 +29,8 @@ void SystemsHandler::OnEnable() {
     if (Events::SimpleEvent* trigger = _whenToHandle.Get()) {
         trigger->AddListener<&SystemsHandler::Handle>(this);
     } else {
-        LogHelper::LogError("SystemsHandler " + Name() + " has no trigger event; call Handle to start",
-                            "", 0);
+        LogHelper::LogError(
+            "SystemsHandler " + Name() + " has no trigger event; call Handle to start", "", 0);
     }
 }
 

@@ -27,9 +27,8 @@ void TrelkSystem::Initialize() {
             if (TrelkSystem* system = self.Get()) system->LogBegin();
         });
     } else {
-        LogHelper::LogError("No Dispatcher in the scene; the begin line of " + Name() +
-                                " is not written",
-                            "", 0);
+        LogHelper::LogError(
+            "No Dispatcher in the scene; the begin line of " + Name() + " is not written", "", 0);
     }
 }
 

@@ -5,7 +5,8 @@ namespace Trelk::Systems::Utility {
 void Dispatcher::RunOnMain(std::function<void()> action) {
     Dispatcher* live = Instance();
     if (live == nullptr) {
-        LogHelper::LogError("No Dispatcher in the scene; a main-thread callback was dropped", "", 0);
+        LogHelper::LogError("No Dispatcher in the scene; a main-thread callback was dropped", "",
+                            0);
         return;
     }
     live->Enqueue(WrapAction(std::move(action)));

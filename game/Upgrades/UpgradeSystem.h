@@ -108,8 +108,10 @@ private:
     // Funds minus a price, kept inside the integer's range (a negative price adds currency).
     static int32_t Subtract(int32_t funds, int32_t price) {
         const int64_t result = static_cast<int64_t>(funds) - price;
-        if (result > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-        if (result < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+        if (result > std::numeric_limits<int32_t>::max())
+            return std::numeric_limits<int32_t>::max();
+        if (result < std::numeric_limits<int32_t>::min())
+            return std::numeric_limits<int32_t>::min();
         return static_cast<int32_t>(result);
     }
     void RaiseSave() {

@@ -268,9 +268,7 @@ struct Block {
 // reaches six bytes at most beyond it.
 constexpr std::ptrdiff_t kBlockReach = std::max(2 * Block::kSize, Block::kSize + 6);
 
-bool IsReadStop(unsigned char c) noexcept {
-    return c == '"' || c == '\\' || c >= 0x80;
-}
+bool IsReadStop(unsigned char c) noexcept { return c == '"' || c == '\\' || c >= 0x80; }
 
 constexpr std::array<char, 256> MakeSimpleEscapes() {
     std::array<char, 256> escapes{};  // 0: not a one-character escape
@@ -302,9 +300,7 @@ constexpr std::array<char, 128> MakeShortEscapes() {
 }
 // For each ASCII byte: what follows the backslash when it is escaped ('u' for \u00XX).
 constexpr std::array<char, 128> kShortEscape = MakeShortEscapes();
-bool IsPlainAscii(unsigned char c) noexcept {
-    return c < 0x80 && kShortEscape[c] == 0;
-}
+bool IsPlainAscii(unsigned char c) noexcept { return c < 0x80 && kShortEscape[c] == 0; }
 
 // A growable byte buffer written through a raw cursor, so hot loops check for room once per
 // stretch instead of once per byte. Its size is its capacity; the cursor marks the content.
@@ -1036,8 +1032,6 @@ JsonValue JsonCodec::Deserialize(std::optional<std::string_view> text) {
     return Parser(*text).Parse();
 }
 
-std::string JsonCodec::Serialize(const JsonValue& value) {
-    return Writer().Serialize(value);
-}
+std::string JsonCodec::Serialize(const JsonValue& value) { return Writer().Serialize(value); }
 
 }  // namespace Trelk::Systems::Storage

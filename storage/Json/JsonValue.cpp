@@ -116,9 +116,7 @@ JsonMap& JsonMap::operator=(JsonMap&& other) noexcept {
     return *this;
 }
 
-JsonMap::~JsonMap() {
-    Clear();
-}
+JsonMap::~JsonMap() { Clear(); }
 
 void JsonMap::Clear() noexcept {
     std::size_t left = size_;

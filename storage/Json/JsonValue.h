@@ -310,12 +310,8 @@ JsonMap::Entry& JsonMap::Append(std::string&& key, ValueArgs&&... value) {
     return *entry;
 }
 
-inline JsonMap::const_iterator JsonMap::begin() const noexcept {
-    return {this, 0};
-}
-inline JsonMap::const_iterator JsonMap::end() const noexcept {
-    return {this, size_};
-}
+inline JsonMap::const_iterator JsonMap::begin() const noexcept { return {this, 0}; }
+inline JsonMap::const_iterator JsonMap::end() const noexcept { return {this, size_}; }
 
 /// Readable name of a kind, for messages ("Null", "Text", ...).
 std::string_view ToString(JsonKind kind) noexcept;

@@ -67,7 +67,8 @@ void LocalStorageSystem::SaveObject(std::string_view name, std::string_view text
 std::string LocalStorageSystem::LoadObject(std::string_view name) const {
     const std::filesystem::path path = Resolve(name);
     const std::string bytes = ReadWhole(path);
-    if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0) {
+    if (bytes.size() < kHeaderSize ||
+        std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0) {
         throw std::runtime_error(path.string() + " was not written by SaveObject");
     }
     uint64_t length = 0;

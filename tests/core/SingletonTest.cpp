@@ -258,10 +258,10 @@ TEST_F(LifecycleTest, UnsetEventFieldsAreReportedAndTheLinesStillWritten) {
     t.world.Quit();
 
     EXPECT_EQ(t.world.GetClock().TargetFrameRate(), 60);
-    EXPECT_EQ(t.Infos(), (Lines{": Awake event invoked", ": Start event invoked",
-                                ": Pause event invoked with value: True",
-                                ": Pause event invoked with value: False",
-                                ": Quit event invoked"}));
+    EXPECT_EQ(t.Infos(),
+              (Lines{": Awake event invoked", ": Start event invoked",
+                     ": Pause event invoked with value: True",
+                     ": Pause event invoked with value: False", ": Quit event invoked"}));
     // One error per raise that had no event to raise, naming the field.
     const Lines errors = t.Errors();
     const std::vector<std::string> fields = {"_awakeEvent", "_startEvent", "_pauseEv",

@@ -26,8 +26,7 @@ struct Hook {
 
     void On(const int& value) {
         trace->push_back(name + std::to_string(value));
-        if (then)
-            then(value);
+        if (then) then(value);
     }
     void Other(const int& value) { trace->push_back(name + "-other" + std::to_string(value)); }
 };
@@ -103,8 +102,7 @@ TEST_F(CallbackListTest, NestedRaiseSeesTheListAsItWasWhenItBegan) {
     // During the outer raise, a removes b and subscribes c, then raises again. The nested raise
     // began after both changes; the outer one began before them.
     a.then = [&](int value) {
-        if (value != 1)
-            return;
+        if (value != 1) return;
         list.Unsubscribe(On(b));
         list.Subscribe(On(c));
         list.Raise(2);
@@ -142,8 +140,7 @@ public:
 
     void On(const int& value) {
         trace->push_back(GetSceneObject().Name() + std::to_string(value));
-        if (destroyWhenCalled != nullptr)
-            GetWorld().DestroyImmediate(*destroyWhenCalled);
+        if (destroyWhenCalled != nullptr) GetWorld().DestroyImmediate(*destroyWhenCalled);
         destroyWhenCalled = nullptr;
     }
 };

@@ -54,16 +54,13 @@ std::string Describe(const SceneObject& object) {
     const Vector3 p = object.GetTransform().LocalPosition();
     std::string text = object.Name() + "[" + std::to_string(object.Layer()) + "]";
     text += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + ")";
-    if (!object.ActiveSelf())
-        text += "off";
-    if (const Driver* d = object.GetComponent<Driver>())
-        text += d->Enabled() ? "+D" : "-D";
+    if (!object.ActiveSelf()) text += "off";
+    if (const Driver* d = object.GetComponent<Driver>()) text += d->Enabled() ? "+D" : "-D";
     const Transform& t = object.GetTransform();
     if (t.ChildCount() > 0) {
         text += "{";
         for (std::size_t i = 0; i < t.ChildCount(); ++i) {
-            if (i > 0)
-                text += ",";
+            if (i > 0) text += ",";
             text += Describe(t.GetChild(i).GetSceneObject());
         }
         text += "}";

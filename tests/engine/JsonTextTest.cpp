@@ -1,10 +1,10 @@
 // The small JSON reader and string writer behind the engine's JSON form.
-#include "engine/JsonText.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+
+#include "engine/JsonText.h"
 
 namespace {
 
@@ -12,9 +12,9 @@ using engine::JsonNode;
 using engine::ParseJson;
 
 TEST(ParseJson, RefusesWhatIsNotJson) {
-    const char* bad[] = {"",        "{",         "{\"a\"}",  "{\"a\":}",   "[1,]",  "[1 2]",
-                         "01",      "1.",        "-",        "tru",        "nul",   "\"\\x\"",
-                         "\"\\u12\"", "\"a\tb\"", "{} {}",    "{'a':1}",    "1e",   "NaNa"};
+    const char* bad[] = {"",          "{",        "{\"a\"}", "{\"a\":}", "[1,]", "[1 2]",
+                         "01",        "1.",       "-",       "tru",      "nul",  "\"\\x\"",
+                         "\"\\u12\"", "\"a\tb\"", "{} {}",   "{'a':1}",  "1e",   "NaNa"};
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         JsonNode node;
@@ -44,9 +44,12 @@ TEST(ParseJson, NumbersKeepIntegersExactAndNeverOverflow) {
     };
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {"9007199254740993", true, 9007199254740992.0}, {"-0.5", false, -0.5},
-        {"1e400", false, inf},                          {"-1e400", false, -inf},
-        {"1e-400", false, 0.0},                         {"Infinity", false, inf},
+        {"9007199254740993", true, 9007199254740992.0},
+        {"-0.5", false, -0.5},
+        {"1e400", false, inf},
+        {"-1e400", false, -inf},
+        {"1e-400", false, 0.0},
+        {"Infinity", false, inf},
         {"99999999999999999999", false, 1e20},
     };
     for (const Case& c : cases) {

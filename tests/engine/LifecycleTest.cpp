@@ -51,8 +51,7 @@ protected:
 class Spawner : public Component {
 protected:
     void Update() override {
-        if (spawned_)
-            return;
+        if (spawned_) return;
         spawned_ = true;
         GetWorld().CreateSceneObject("spawned").AddComponent<Probe>();
     }

@@ -22,8 +22,7 @@ public:
 
 protected:
     void Update() override {
-        if (target != nullptr)
-            GetWorld().Destroy(*target);
+        if (target != nullptr) GetWorld().Destroy(*target);
         target = nullptr;
     }
 };

@@ -21,9 +21,7 @@ using engine::WaitSeconds;
 using Frames = std::vector<uint64_t>;
 
 // The 1-based number of the frame being run; between frames, the number of the next one.
-uint64_t CurrentFrame(const engine::World& world) {
-    return world.GetClock().FrameCount() + 1;
-}
+uint64_t CurrentFrame(const engine::World& world) { return world.GetClock().FrameCount() + 1; }
 
 // Counts its steps forever, one per step of its segment.
 Routine CountSteps(int& steps) {

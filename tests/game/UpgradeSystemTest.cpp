@@ -30,20 +30,15 @@ protected:
         upgrade._onSave = &save;
         upgrade._upgradeValues = {{1, 0}, {2, 100}, {3, 250}, {4, 500}};
         t.world.LoadAssets();
-        currency.onValueChanged.Subscribe(engine::Delegate<>::Bind(&journal, [](Journal* j) {
-            j->entries.push_back("currency");
-        }));
-        upgrade.onValueChanged.Subscribe(engine::Delegate<>::Bind(&journal, [](Journal* j) {
-            j->entries.push_back("upgrade");
-        }));
-        save.AddListener(engine::Delegate<>::Bind(&journal, [](Journal* j) {
-            j->entries.push_back("save");
-        }));
+        currency.onValueChanged.Subscribe(engine::Delegate<>::Bind(
+            &journal, [](Journal* j) { j->entries.push_back("currency"); }));
+        upgrade.onValueChanged.Subscribe(engine::Delegate<>::Bind(
+            &journal, [](Journal* j) { j->entries.push_back("upgrade"); }));
+        save.AddListener(
+            engine::Delegate<>::Bind(&journal, [](Journal* j) { j->entries.push_back("save"); }));
     }
 
-    void SetFunds(int32_t funds) {
-        currency.SetValueWithoutNotify(funds);
-    }
+    void SetFunds(int32_t funds) { currency.SetValueWithoutNotify(funds); }
 
     testing_support::TestWorld t;
     IntVariable& currency;
@@ -66,9 +61,8 @@ TEST_F(UpgradeSystemTest, CurrencyListenerSeesTheNewLevel) {
         IntUpgradeSystem* upgrade;
         int32_t seen = -1;
     } probe{&upgrade};
-    currency.onValueChanged.Subscribe(engine::Delegate<>::Bind(&probe, [](Probe* p) {
-        p->seen = p->upgrade->CurrentLevelIndex();
-    }));
+    currency.onValueChanged.Subscribe(engine::Delegate<>::Bind(
+        &probe, [](Probe* p) { p->seen = p->upgrade->CurrentLevelIndex(); }));
     upgrade.Buy();
     EXPECT_EQ(probe.seen, 1);
 }

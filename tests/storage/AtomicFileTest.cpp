@@ -1,5 +1,3 @@
-#include "storage/Files/AtomicFile.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -12,14 +10,15 @@
 #include <string>
 #include <thread>
 
+#include "storage/Files/AtomicFile.h"
 #include "tests/storage/TempFolder.h"
 
 namespace {
 
+using testing_support::TempFolder;
 using Trelk::Systems::Storage::FileSteps;
 using Trelk::Systems::Storage::PosixFileSteps;
 using Trelk::Systems::Storage::ReplaceFileAtomically;
-using testing_support::TempFolder;
 
 enum class Step { Open, Write, Sync, Close, Rename, SyncFolder };
 
@@ -29,8 +28,8 @@ class FaultyFileSteps final : public FileSteps {
 public:
     Step failing = Step::Open;
     int error = EIO;
-    bool shortWrite = false;  // the write succeeds but takes only a few bytes
-    bool interrupted = false; // the write fails once with EINTR
+    bool shortWrite = false;   // the write succeeds but takes only a few bytes
+    bool interrupted = false;  // the write fails once with EINTR
     int removes = 0;
 
     int OpenForWrite(const std::filesystem::path& p) override {

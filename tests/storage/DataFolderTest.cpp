@@ -1,9 +1,9 @@
-#include "storage/Files/DataFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string_view>
+
+#include "storage/Files/DataFolder.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ TEST(ResolveInDataFolder, JoinsPlainNames) {
 }
 
 TEST(ResolveInDataFolder, RefusesNamesThatLeaveTheFolder) {
-    const std::string_view names[] = {"",      "/etc/passwd", "../data.qz",
-                                      "saves/../../x", "..", ".", "a/",
-                                      std::string_view("..\0x", 4)};
+    const std::string_view names[] = {
+        "",   "/etc/passwd", "../data.qz", "saves/../../x",
+        "..", ".",           "a/",         std::string_view("..\0x", 4)};
     for (std::string_view name : names) {
         SCOPED_TRACE(name);
         EXPECT_THROW(ResolveInDataFolder("/data/app", name), std::invalid_argument);

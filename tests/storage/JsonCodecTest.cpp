@@ -25,9 +25,7 @@ using Trelk::Systems::Storage::JsonMap;
 using Trelk::Systems::Storage::JsonValue;
 
 // The bytes of a UTF-8 literal, so tables can spell non-ASCII text as it reads.
-std::string U8(std::u8string_view text) {
-    return std::string(text.begin(), text.end());
-}
+std::string U8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
 
 // Lone surrogates as a text of the tree holds them, and U+FFFD.
 const std::string kHighD83D = "\xED\xA0\xBD";
@@ -35,9 +33,7 @@ const std::string kLowDE00 = "\xED\xB8\x80";
 const std::string kReplacement = "\xEF\xBF\xBD";
 const std::string kGrinning = U8(u8"😀");  // U+1F600 = D83D DE00
 
-JsonValue Read(std::string_view text) {
-    return JsonCodec::Deserialize(text);
-}
+JsonValue Read(std::string_view text) { return JsonCodec::Deserialize(text); }
 
 struct ReadCase {
     std::string text;

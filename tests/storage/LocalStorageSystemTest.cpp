@@ -1,9 +1,8 @@
-#include "storage/LocalStorage/LocalStorageSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "storage/LocalStorage/LocalStorageSystem.h"
 #include "tests/storage/TempFolder.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,5 +1,3 @@
-#include "storage/StorageSystem.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -13,6 +11,7 @@
 #include "core/ReactiveVariables/Variables.h"
 #include "core/Utility/Dispatcher.h"
 #include "game/Upgrades/IntUpgradeSystem.h"
+#include "storage/StorageSystem.h"
 #include "tests/storage/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
@@ -84,11 +83,11 @@ TEST_F(StorageSystemTest, SavesTheExactFileLayout) {
     EXPECT_EQ(folder.Read("data.qz"),
               R"({"Coins":"{\"defaultValue\":0,\"val\":120}","EngineUpgrade":"3",)"
               R"("Grip":"{\"defaultValue\":{\"x\":0,\"y\":0},\"val\":{\"x\":0.25,\"y\":-3}}"})");
-    EXPECT_EQ(t.Infos(), (std::vector<std::string>{
-                             R"(Added data [Coins - {"defaultValue":0,"val":120}])",
-                             "Added data [EngineUpgrade - 3]",
-                             R"(Added data [Grip - {"defaultValue":{"x":0,"y":0},)"
-                             R"("val":{"x":0.25,"y":-3}}])"}));
+    EXPECT_EQ(t.Infos(),
+              (std::vector<std::string>{R"(Added data [Coins - {"defaultValue":0,"val":120}])",
+                                        "Added data [EngineUpgrade - 3]",
+                                        R"(Added data [Grip - {"defaultValue":{"x":0,"y":0},)"
+                                        R"("val":{"x":0.25,"y":-3}}])"}));
 }
 
 TEST_F(StorageSystemTest, EmptyListSavesAnEmptyObjectThatLoadsAsNoData) {
@@ -123,8 +122,9 @@ TEST_F(StorageSystemTest, UpgradeLevelsLoadFromTheirText) {
         int32_t level;
     };
     const Case cases[] = {
-        {R"("3")", 3},  {"3", 3},        {R"(" -2 ")", -2}, {R"("2.5")", 0},
-        {R"("two")", 0}, {R"("99999999999")", 0}, {R"("+4")", 4},  {R"("+-5")", 0},
+        {R"("3")", 3},   {"3", 3},        {R"(" -2 ")", -2},
+        {R"("2.5")", 0}, {R"("two")", 0}, {R"("99999999999")", 0},
+        {R"("+4")", 4},  {R"("+-5")", 0},
     };
     List({upgrade});
     t.world.LoadAssets();
@@ -320,8 +320,8 @@ TEST_F(StorageSystemTest, FullDiskKeepsTheOldSaveAndLogsTheError) {
         rlimit limit{1024, 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
         save->Invoke();
-        const bool logged = t.Errors().size() == 1 &&
-                            t.Errors()[0].find("Could not save") != std::string::npos;
+        const bool logged =
+            t.Errors().size() == 1 && t.Errors()[0].find("Could not save") != std::string::npos;
         _exit(logged ? 0 : 1);
     }
     int status = 0;
