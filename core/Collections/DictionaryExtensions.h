@@ -10,9 +10,10 @@
 class DictionaryExtensions {
 public:
     /// Adds each element of `source` to `target`, in order: appended to a sequence container,
-    /// inserted into a set or map (a key already present is std::invalid_argument naming
-    /// "target", as adding it to a dictionary fails). A null `target` is std::invalid_argument
-    /// naming "target", also when `source` is null too; a null `source`, naming "source".
+    /// inserted into a set (an element already present is passed over, as adding it to a set
+    /// does) or a map (a key already present is std::invalid_argument naming "target", as adding
+    /// it to a dictionary fails). A null `target` is std::invalid_argument naming "target", also
+    /// when `source` is null too; a null `source`, naming "source".
     template <class Target, class Source>
     static void AddRange(Target* target, const Source* source) {
         if (target == nullptr) throw std::invalid_argument("target is null");
@@ -20,7 +21,10 @@ public:
         for (const auto& element : *source) {
             if constexpr (requires { target->push_back(element); }) {
                 target->push_back(element);
-            } else if constexpr (requires { target->insert(element).second; }) {
+            } else if constexpr (requires {
+                                     typename Target::mapped_type;
+                                     target->insert(element).second;
+                                 }) {
                 if (!target->insert(element).second) {
                     throw std::invalid_argument("target already holds this key");
                 }

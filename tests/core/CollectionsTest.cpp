@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -344,6 +345,10 @@ TEST(CollectionsDictionaryHelpers, AddRangeAddsInOrderAndAMapRefusesAKnownKey) {
     const std::vector<std::pair<const std::string, int>> more{{"b", 2}, {"a", 9}};
     EXPECT_THROW(DictionaryExtensions::AddRange(map, more), std::invalid_argument);
     EXPECT_EQ(map, (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
+
+    std::set<int> set{1};
+    DictionaryExtensions::AddRange(set, Ints{2, 1, 3});
+    EXPECT_EQ(set, (std::set<int>{1, 2, 3}));
 }
 
 TEST(CollectionsDictionaryHelpers, JsonizeAndPrintTexts) {
