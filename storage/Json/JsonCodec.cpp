@@ -448,20 +448,31 @@ private:
         // Keys are looked up once, when the object is complete: repeats are merged then.
         JsonMapBuilder map;
         for (;;) {
-            const Token token = ReadToken();
-            if (token == Token::COMMA) continue;  // missing, doubled, trailing: all the same
-            if (token == Token::NONE) return JsonValue();
-            if (token == Token::CURLY_CLOSE) return JsonValue(std::move(map).Finish());
+            if (pos_ == end_ || *pos_ != '"') {  // a key's opening quote needs no token step
+                const Token token = ReadToken();
+                if (token == Token::COMMA) continue;  // missing, doubled, trailing: all the same
+                if (token == Token::NONE) return JsonValue();
+                if (token == Token::CURLY_CLOSE) return JsonValue(std::move(map).Finish());
+            }
             // Any other token starts a key; its first unit is taken for the opening quote.
             std::string key = ParseString();
-            if (ReadToken() != Token::COLON) return JsonValue();
-            ++pos_;  // ':'
-            const Token value = ReadToken();
-            if (value == Token::STRING) {
+            // Compact text has the colon, the value's opening quote and the comma right where
+            // they are expected: a plain compare settles each, and the token step with its
+            // tables runs only when it fails (it then reads exactly what it would have).
+            if (pos_ != end_ && *pos_ == ':') {
+                ++pos_;
+            } else {
+                if (ReadToken() != Token::COLON) return JsonValue();
+                ++pos_;  // ':'
+            }
+            if (pos_ != end_ && *pos_ == '"') {
                 map.Add(std::move(key), ParseString());  // the text made in place
+            } else if (const Token value = ReadToken(); value == Token::STRING) {
+                map.Add(std::move(key), ParseString());
             } else {
                 map.Add(std::move(key), ParseTokenValue(value));
             }
+            if (pos_ != end_ && *pos_ == ',') ++pos_;
         }
     }
 

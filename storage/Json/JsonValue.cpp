@@ -170,8 +170,12 @@ void JsonMap::AddBlock() {
     static_assert(kScanLimit <= kFirstBlock, "a map without index keeps all in block 0");
     // Fewer than 2^31 entries: the index keeps entry numbers in 32 bits.
     if (blocks_.size() >= 28) throw std::length_error("JSON map too large");
-    // Room in the list first, so that the push below cannot throw after the allocation.
-    blocks_.reserve(blocks_.size() + 1);
+    // Room in the list first, so that the push below cannot throw after the allocation. The
+    // list grows by doubling: a map read entry by entry would otherwise reallocate it for
+    // every block.
+    if (blocks_.size() == blocks_.capacity()) {
+        blocks_.reserve(std::max<std::size_t>(blocks_.size() * 2, 4));
+    }
     const std::size_t entries = kFirstBlock << blocks_.size();
     blocks_.push_back(static_cast<Entry*>(::operator new(sizeof(Entry) * entries)));
 }
