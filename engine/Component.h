@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/Object.h"
 
 namespace engine {
@@ -68,6 +70,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool startQueued_ = false;
     bool destroying_ = false;
+    std::size_t orderIndex_ = 0;  // place in the World's creation-order list
 };
 
 }  // namespace engine

@@ -127,6 +127,7 @@ Component& World::AdoptComponent(SceneObject& owner, std::unique_ptr<Component> 
     Component& c = Adopt(std::move(component), owner.Name());
     c.sceneObject_ = &owner;
     owner.components_.push_back(&c);
+    c.orderIndex_ = components_.size();
     components_.push_back(&c);
     return c;
 }
@@ -304,9 +305,7 @@ void World::DestroySceneObjectNow(SceneObject& root) {
         auto* o = static_cast<SceneObject*>(it->GetObject());
         if (o == nullptr) continue;
         for (Component* c : o->components_) {
-            auto pos = std::find(components_.begin(), components_.end(), c);
-            if (pos != components_.end()) *pos = nullptr;
-            hasNullComponents_ = true;
+            ForgetComponent(*c);
             registry_.Release(c->Id());
         }
         o->components_.clear();
@@ -329,10 +328,14 @@ void World::DestroyComponentNow(Component& component) {
     if (!registry_.IsLive(id)) return;
     auto& list = component.sceneObject_->components_;
     list.erase(std::remove(list.begin(), list.end(), &component), list.end());
-    auto pos = std::find(components_.begin(), components_.end(), &component);
-    if (pos != components_.end()) *pos = nullptr;
-    hasNullComponents_ = true;
+    ForgetComponent(component);
     registry_.Release(id);
+}
+
+void World::ForgetComponent(Component& component) {
+    // The slot is emptied, not erased, so indexes stay valid until the end-of-frame compaction.
+    components_[component.orderIndex_] = nullptr;
+    hasNullComponents_ = true;
 }
 
 void World::DestroyAssetNow(Asset& asset) {
@@ -398,6 +401,7 @@ void World::RunDestroyPhase() {
     destroyQueue_.clear();
     if (hasNullComponents_) {
         std::erase(components_, nullptr);
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->orderIndex_ = i;
         hasNullComponents_ = false;
     }
 }

@@ -130,6 +130,7 @@ private:
     void DestroySceneObjectNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
     void DestroyAssetNow(Asset& asset);
+    void ForgetComponent(Component& component);
     void CollectHierarchy(SceneObject& root, std::vector<SceneObject*>& out);
     void DetachFromParent(Transform& transform);
     void RunStartPhase();

@@ -1,14 +1,10 @@
 #include "storage/SaveFileStore.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <system_error>
 
 #include "storage/Files/AtomicFile.h"
 #include "storage/Files/DataFolder.h"
+#include "storage/Files/ReadFile.h"
 
 namespace Trelk::Systems::Storage {
 
@@ -25,21 +21,7 @@ bool SaveFileStore::FileExists(std::string_view name) const {
 }
 
 std::string SaveFileStore::ReadText(std::string_view name) const {
-    const std::filesystem::path path = PathOf(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("could not open " + path.string() + ": " + std::strerror(errno));
-    std::string text;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size > 0) {
-        text.resize(static_cast<std::size_t>(size));
-        in.read(text.data(), size);
-        text.resize(static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) throw std::runtime_error("could not read " + path.string());
-    return text;
+    return ReadWholeFile(PathOf(name));
 }
 
 ReplaceResult SaveFileStore::WriteText(std::string_view name, std::string_view text) const {

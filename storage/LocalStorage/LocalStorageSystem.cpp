@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "storage/Files/AtomicFile.h"
 #include "storage/Files/DataFolder.h"
+#include "storage/Files/ReadFile.h"
 
 namespace Trelk::Systems::LocalStorage {
 
@@ -18,16 +19,6 @@ namespace {
 
 constexpr std::array<char, 8> kMagic = {'T', 'R', 'L', 'K', 'O', 'B', 'J', '1'};
 constexpr std::size_t kHeaderSize = kMagic.size() + 8;
-
-std::string ReadWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::system_error(errno, std::generic_category(), "could not open " + path.string());
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw std::runtime_error("could not read " + path.string());
-    return bytes;
-}
 
 void WriteWhole(const std::filesystem::path& path, std::string_view bytes) {
     const Storage::ReplaceResult result = Storage::ReplaceFileAtomically(path, bytes);
@@ -49,7 +40,7 @@ bool LocalStorageSystem::FileExists(std::string_view name) const {
 }
 
 std::string LocalStorageSystem::ReadText(std::string_view name) const {
-    return ReadWhole(Resolve(name));
+    return Storage::ReadWholeFile(Resolve(name));
 }
 
 void LocalStorageSystem::WriteText(std::string_view name, std::string_view text) const {
@@ -66,7 +57,7 @@ void LocalStorageSystem::SaveObject(std::string_view name, std::string_view text
 
 std::string LocalStorageSystem::LoadObject(std::string_view name) const {
     const std::filesystem::path path = Resolve(name);
-    const std::string bytes = ReadWhole(path);
+    const std::string bytes = Storage::ReadWholeFile(path);
     if (bytes.size() < kHeaderSize ||
         std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0) {
         throw std::runtime_error(path.string() + " was not written by SaveObject");
