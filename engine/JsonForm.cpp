@@ -57,6 +57,17 @@ public:
         Key(name);
         WriteVector({{"x", v.x}, {"y", v.y}, {"z", v.z}});
     }
+    void Field(std::string_view name, const FloatGroup& g) override {
+        Key(name);
+        out_ += '{';
+        for (std::size_t i = 0; i < g.count; ++i) {
+            if (i > 0) out_ += ',';
+            AppendJsonString(out_, g.names[i]);
+            out_ += ':';
+            WriteFloat(out_, *g.values[i]);
+        }
+        out_ += '}';
+    }
     void Field(std::string_view name, RefBase& v) override {
         Key(name);
         WriteRef(v);
@@ -67,6 +78,18 @@ public:
         for (std::size_t i = 0; i < seq.Size(); ++i) {
             if (i > 0) out_ += ',';
             WriteRef(seq.At(i));
+        }
+        out_ += ']';
+    }
+    void Field(std::string_view name, RecordSequence& seq) override {
+        Key(name);
+        out_ += '[';
+        for (std::size_t i = 0; i < seq.Size(); ++i) {
+            if (i > 0) out_ += ',';
+            out_ += '{';
+            JsonWriteVisitor inner(out_);
+            seq.VisitRecord(i, inner);
+            out_ += '}';
         }
         out_ += ']';
     }
@@ -159,9 +182,32 @@ public:
             ReadMember(*m, "z", v.z);
         }
     }
+    void Field(std::string_view name, const FloatGroup& g) override {
+        if (const JsonNode* m = root_.Find(name)) {
+            if (m->kind != JsonNode::Kind::Object) return Mismatch(name, "an object");
+            for (std::size_t i = 0; i < g.count; ++i) ReadMember(*m, g.names[i], *g.values[i]);
+        }
+    }
     // References name objects of the run that wrote them; there is nothing to resolve them to.
     void Field(std::string_view, RefBase&) override {}
     void Field(std::string_view, RefSequence&) override {}
+    void Field(std::string_view name, RecordSequence& seq) override {
+        const JsonNode* m = root_.Find(name);
+        if (m == nullptr) return;
+        if (m->kind != JsonNode::Kind::Array) return Mismatch(name, "an array");
+        for (const JsonNode& item : m->items) {
+            if (item.kind != JsonNode::Kind::Object) return Mismatch(name, "an array of objects");
+        }
+        seq.Resize(m->items.size());
+        for (std::size_t i = 0; i < m->items.size(); ++i) {
+            JsonReadVisitor inner(m->items[i]);
+            seq.VisitRecord(i, inner);
+            if (!inner.error.empty()) {
+                Mismatch(name, "an array of valid records");
+                error += " (" + inner.error + ")";
+            }
+        }
+    }
 
 private:
     static bool IsInt32(double d) {
@@ -182,7 +228,7 @@ private:
             v = static_cast<float>(d);
         }
     }
-    void ReadMember(const JsonNode& object, const char* name, float& v) {
+    void ReadMember(const JsonNode& object, std::string_view name, float& v) {
         if (const JsonNode* m = object.Find(name)) ReadFloat(name, *m, v);
     }
     void Mismatch(std::string_view name, const char* expected) {

@@ -21,6 +21,14 @@ public:
         return distribution(generator_);
     }
 
+    /// A uniform value in [minInclusive, maxInclusive], both ends included (reversed ends are
+    /// allowed and give the same range); one raw draw.
+    float Range(float minInclusive, float maxInclusive) {
+        const float t = Value();
+        // t = 1 must give exactly the top end, which a + (b - a) * t may miss by rounding.
+        return t >= 1.0f ? maxInclusive : minInclusive + (maxInclusive - minInclusive) * t;
+    }
+
     /// A uniform value in [0, 1], both ends included; one raw draw.
     float Value() {
         // Dividing by the largest raw value is what makes 1 reachable.

@@ -32,9 +32,16 @@ public:
     /// True once Destroy was asked for; the object still exists until the end of the frame.
     bool IsBeingDestroyed() const { return destroyRequested_; }
 
-    /// Adds a component of type T and runs its lifecycle as Component describes.
+    /// Adds a component of type T and runs its lifecycle as Component describes. The components
+    /// T requires (see RequiresComponents) are added first when the object lacks them.
     template <class T>
     T& AddComponent();
+    /// The first component of type T, added when there is none.
+    template <class T>
+    T& GetOrAddComponent() {
+        if (T* existing = GetComponent<T>()) return *existing;
+        return AddComponent<T>();
+    }
 
     /// The first component of type T (in the order added), or nullptr.
     template <class T>
@@ -44,15 +51,58 @@ public:
         }
         return nullptr;
     }
-    /// The first component of type T on this object or its descendants (depth first).
+    /// Every component of type T, in the order added.
     template <class T>
-    T* GetComponentInChildren() const;
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        AppendComponents(out);
+        return out;
+    }
+    /// The first component of type T on this object or its descendants, in hierarchy order
+    /// (depth first, parents before children). Objects inactive in the hierarchy are searched
+    /// only with includeInactive.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    /// Every component of type T on this object and its descendants, in hierarchy order.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    /// The first component of type T on this object or its ancestors, nearest first.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const SceneObject* o = this; o != nullptr; o = o->ParentObject()) {
+            if (!includeInactive && !o->ActiveInHierarchy()) continue;
+            if (T* found = o->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+    /// Every component of type T on this object and its ancestors, nearest first.
+    template <class T>
+    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const SceneObject* o = this; o != nullptr; o = o->ParentObject()) {
+            if (includeInactive || o->ActiveInHierarchy()) o->AppendComponents(out);
+        }
+        return out;
+    }
 
     const std::vector<Component*>& Components() const { return components_; }
 
 private:
     friend class World;
     friend class Transform;
+    const SceneObject* ParentObject() const;
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (Component* c : components_) {
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        }
+    }
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
     // Attaches without any lifecycle call; used by AddComponent and by template copies.
     Component& AttachComponent(std::unique_ptr<Component> component, Component::Factory factory);
     void StartLifecycle(Component& component);
@@ -73,9 +123,18 @@ private:
     bool keepAcrossScenes_ = false;
 };
 
+/// Lists the components a component type needs on its object. A type declares
+/// `using Required = RequiresComponents<Image, CanvasGroup>;` and AddComponent adds each missing
+/// one, in the listed order, before it adds the type itself.
+template <class... Ts>
+struct RequiresComponents {
+    static void AddMissing(SceneObject& object) { (object.GetOrAddComponent<Ts>(), ...); }
+};
+
 template <class T>
 T& SceneObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
+    if constexpr (requires { typename T::Required; }) T::Required::AddMissing(*this);
     auto& component = static_cast<T&>(MakeComponent<T>(*this));
     StartLifecycle(component);
     return component;
@@ -87,15 +146,30 @@ T& SceneObject::AddComponent() {
 
 namespace engine {
 
+inline const SceneObject* SceneObject::ParentObject() const {
+    const Transform* parent = transform_->Parent();
+    return parent != nullptr ? &parent->GetSceneObject() : nullptr;
+}
+
 template <class T>
-T* SceneObject::GetComponentInChildren() const {
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
     if (T* own = GetComponent<T>()) return own;
     for (std::size_t i = 0; i < transform_->ChildCount(); ++i) {
-        if (T* found = transform_->GetChild(i).GetSceneObject().GetComponentInChildren<T>()) {
-            return found;
-        }
+        const SceneObject& child = transform_->GetChild(i).GetSceneObject();
+        if (T* found = child.GetComponentInChildren<T>(includeInactive)) return found;
     }
     return nullptr;
+}
+
+template <class T>
+void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    // An inactive object hides its whole subtree, since its children are inactive too.
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    AppendComponents(out);
+    for (std::size_t i = 0; i < transform_->ChildCount(); ++i) {
+        transform_->GetChild(i).GetSceneObject().CollectInChildren(out, includeInactive);
+    }
 }
 
 }  // namespace engine

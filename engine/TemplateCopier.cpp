@@ -1,5 +1,7 @@
 #include "engine/TemplateCopier.h"
 
+#include <array>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,8 +12,14 @@ namespace engine {
 
 namespace {
 
-using FieldValue = std::variant<bool, int32_t, float, std::string, Vector2, Vector3, RefBase,
-                                std::vector<RefBase>>;
+struct RecordValues;
+using FloatValues = std::array<float, FloatGroup::kMax>;
+using FieldValue = std::variant<bool, int32_t, float, std::string, Vector2, Vector3, FloatValues,
+                                RefBase, std::vector<RefBase>, std::shared_ptr<RecordValues>>;
+// The values of a list of records: one value list per record.
+struct RecordValues {
+    std::vector<std::vector<FieldValue>> records;
+};
 
 // Reads every serialized field's value, in declaration order.
 class Snapshot final : public FieldVisitor {
@@ -23,12 +31,27 @@ public:
     void Field(std::string_view, std::string& v) override { values.emplace_back(v); }
     void Field(std::string_view, Vector2& v) override { values.emplace_back(v); }
     void Field(std::string_view, Vector3& v) override { values.emplace_back(v); }
+    void Field(std::string_view, const FloatGroup& g) override {
+        FloatValues floats{};
+        for (std::size_t i = 0; i < g.count; ++i) floats[i] = *g.values[i];
+        values.emplace_back(floats);
+    }
     void Field(std::string_view, RefBase& v) override { values.emplace_back(v); }
     void Field(std::string_view, RefSequence& seq) override {
         std::vector<RefBase> refs;
         refs.reserve(seq.Size());
         for (std::size_t i = 0; i < seq.Size(); ++i) refs.push_back(seq.At(i));
         values.emplace_back(std::move(refs));
+    }
+    void Field(std::string_view, RecordSequence& seq) override {
+        auto records = std::make_shared<RecordValues>();
+        records->records.resize(seq.Size());
+        for (std::size_t i = 0; i < seq.Size(); ++i) {
+            Snapshot inner;
+            seq.VisitRecord(i, inner);
+            records->records[i] = std::move(inner.values);
+        }
+        values.emplace_back(std::move(records));
     }
 };
 
@@ -45,6 +68,11 @@ public:
     void Field(std::string_view, std::string& v) override { Take(v); }
     void Field(std::string_view, Vector2& v) override { Take(v); }
     void Field(std::string_view, Vector3& v) override { Take(v); }
+    void Field(std::string_view, const FloatGroup& g) override {
+        if (const auto* floats = Next<FloatValues>()) {
+            for (std::size_t i = 0; i < g.count; ++i) *g.values[i] = (*floats)[i];
+        }
+    }
     void Field(std::string_view, RefBase& v) override {
         if (const auto* ref = Next<RefBase>()) v.Reset(Remap(ref->GetObject()));
     }
@@ -54,6 +82,16 @@ public:
         seq.Resize(refs->size());
         for (std::size_t i = 0; i < refs->size(); ++i)
             seq.At(i).Reset(Remap((*refs)[i].GetObject()));
+    }
+    void Field(std::string_view, RecordSequence& seq) override {
+        const auto* records = Next<std::shared_ptr<RecordValues>>();
+        if (records == nullptr) return;
+        const auto& list = (*records)->records;
+        seq.Resize(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Restore inner(list[i], remap_);
+            seq.VisitRecord(i, inner);
+        }
     }
 
 private:

@@ -10,16 +10,61 @@ namespace engine {
 void Transform::VisitFields(FieldVisitor& visitor) {
     Component::VisitFields(visitor);
     visitor.Field("localPosition", localPosition_);
+    visitor.Field("localRotation", localRotation_);
+    visitor.Field("localScale", localScale_);
 }
 
-Vector3 Transform::Position() const {
-    Vector3 p = localPosition_;
-    for (const Transform* t = parent_; t != nullptr; t = t->parent_) p = p + t->localPosition_;
+Vector3 Transform::TransformPoint(Vector3 p) const {
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        p = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, p);
+    }
     return p;
 }
 
+namespace {
+float InverseScale(float s) { return s != 0.0f ? 1.0f / s : 0.0f; }
+}  // namespace
+
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    if (parent_ != nullptr) p = parent_->InverseTransformPoint(p);
+    const Vector3 unrotated = localRotation_.Inverse() * (p - localPosition_);
+    return Vector3::Scale(unrotated, {InverseScale(localScale_.x), InverseScale(localScale_.y),
+                                      InverseScale(localScale_.z)});
+}
+
+Vector3 Transform::Position() const {
+    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
 void Transform::SetPosition(Vector3 position) {
-    localPosition_ = parent_ != nullptr ? position - parent_->Position() : position;
+    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::Rotation() const {
+    Quaternion q = localRotation_;
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) q = t->localRotation_ * q;
+    return q;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    const Quaternion local =
+        parent_ != nullptr ? parent_->Rotation().Inverse() * rotation : rotation;
+    localRotation_ = local.Normalized();
+}
+
+Vector3 Transform::LossyScale() const {
+    Vector3 s = localScale_;
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
+        s = Vector3::Scale(s, t->localScale_);
+    }
+    return s;
+}
+
+Transform* Transform::Find(std::string_view name) const {
+    for (Transform* child : children_) {
+        if (child->GetSceneObject().Name() == name) return child;
+    }
+    return nullptr;
 }
 
 bool Transform::IsChildOf(const Transform& other) const {
@@ -50,11 +95,20 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
         return;
     }
     const Vector3 worldPosition = Position();
+    const Quaternion worldRotation = Rotation();
+    const Vector3 worldScale = LossyScale();
     const bool wasActive = object.ActiveInHierarchy();
     world.DetachFromParent(*this);
     parent_ = parent;
     (parent != nullptr ? parent->children_ : world.roots_).push_back(this);
-    if (keepWorldPosition) SetPosition(worldPosition);
+    if (keepWorldPosition) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const Vector3 parentScale = parent != nullptr ? parent->LossyScale() : Vector3::One();
+        localScale_ =
+            Vector3::Scale(worldScale, {InverseScale(parentScale.x), InverseScale(parentScale.y),
+                                        InverseScale(parentScale.z)});
+    }
     const bool isActive = object.ActiveInHierarchy();
     if (wasActive != isActive) {
         if (isActive) {

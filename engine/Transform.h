@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -8,15 +9,17 @@
 
 namespace engine {
 
-/// Placement of a scene object: its parent, its ordered children and its position. Every scene
-/// object has exactly one, made with the object. Positions are in world units; the world
-/// position is the sum of the local positions up the chain.
+/// Placement of a scene object: its parent, its ordered children and its local position,
+/// rotation and scale. Every scene object has exactly one, made with the object. Positions are in
+/// world units. A point of a child reaches its parent's space by scale, then rotation, then
+/// translation; world placement composes that up the chain of parents.
 class Transform : public Component {
 public:
     /// The parent, or nullptr for a root object.
     Transform* Parent() const { return parent_; }
     /// Moves this object under `parent` (nullptr makes it a root), as the last child. With
-    /// keepWorldPosition the world position stays and the local one is recomputed.
+    /// keepWorldPosition the world position, rotation and scale stay and the local ones are
+    /// recomputed.
     void SetParent(Transform* parent, bool keepWorldPosition = true);
 
     std::size_t ChildCount() const { return children_.size(); }
@@ -30,8 +33,40 @@ public:
 
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    /// World position.
     Vector3 Position() const;
     void SetPosition(Vector3 position);
+
+    /// Rotation relative to the parent.
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.Normalized(); }
+    /// World rotation: the parents' rotations composed with the local one.
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    /// Local rotation as Euler angles in degrees (see Quaternion::Euler for the order).
+    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+    /// Scale relative to the parent, per axis; (1, 1, 1) by default.
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    /// The product of the local scales up the chain (exact unless a rotated parent scales
+    /// its axes differently, which skews and has no per-axis answer).
+    Vector3 LossyScale() const;
+
+    /// A point of this object's local space in world space.
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    /// A world point in this object's local space (a zero scale axis maps to 0).
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    /// A local direction in world space: rotation only, no scale.
+    Vector3 TransformDirection(Vector3 localDirection) const { return Rotation() * localDirection; }
+    /// The object's local axes in world space.
+    Vector3 Forward() const { return TransformDirection(Vector3::Forward()); }
+    Vector3 Right() const { return TransformDirection(Vector3::Right()); }
+    Vector3 Up() const { return TransformDirection(Vector3::Up()); }
+
+    /// The direct child whose object is named `name` (the first in child order), or nullptr.
+    Transform* Find(std::string_view name) const;
 
     /// True when `other` is this transform or one of its ancestors.
     bool IsChildOf(const Transform& other) const;
@@ -43,6 +78,8 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::One();
 };
 
 }  // namespace engine

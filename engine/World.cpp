@@ -28,6 +28,8 @@ World::~World() {
     for (auto it = assets_.rbegin(); it != assets_.rend(); ++it) {
         if (*it != nullptr && registry_.IsLive((*it)->Id())) UnloadAsset(**it);
     }
+    // Newest first: a module may use the ones made before it.
+    while (!modules_.empty()) modules_.pop_back();
     std::erase(LiveWorlds(), this);
 }
 
@@ -406,8 +408,23 @@ void World::RunDestroyPhase() {
     }
 }
 
+void World::RunModules(FramePhase phase) {
+    // Index loop: a module may make another while it runs; the new one runs from the next
+    // phase on.
+    const std::size_t count = modules_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        try {
+            modules_[i].module->OnFramePhase(phase);
+        } catch (const std::exception& e) {
+            log_.Error(std::string("Exception in a frame module: ") + e.what());
+        }
+    }
+}
+
 void World::Step(double seconds) {
     clock_.BeginFrame(seconds);
+    RunModules(FramePhase::Input);
+    RunModules(FramePhase::Physics);
     RunStartPhase();
     RunUpdatePhase();
     scheduler_.Step(Segment::PerFrame);
@@ -419,7 +436,9 @@ void World::Step(double seconds) {
             std::floor((clock_.Time() + kTimeTolerance) / slowUpdateInterval_));
         scheduler_.Step(Segment::SlowUpdate);
     }
+    RunModules(FramePhase::Animation);
     RunDestroyPhase();
+    RunModules(FramePhase::Present);
     clock_.EndFrame();
 }
 

@@ -15,13 +15,29 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Scheduler.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "engine/WorldModule.h"
 
 namespace engine {
 
 /// Owns every object of one running game (assets, scene objects, components, templates) with
-/// the clock, the scheduler and the log, and runs frames. Tests make a World of their own and
-/// step it by hand.
+/// the clock, the scheduler, the log and the engine's modules (input, physics, tweens, audio),
+/// and runs frames. Tests make a World of their own and step it by hand.
+///
+/// The order of one frame (Step), which every timing rule of the game leans on:
+///  1. Input: pointer input queued since the last frame is delivered (press, move, release,
+///     click, drags), so handlers run before any update of the frame;
+///  2. Physics: the fixed physics steps due by now (the vehicle layer, the physics step, then
+///     contact calls);
+///  3. Start calls, then every component's Update (see Component);
+///  4. the scheduler's per-frame step, then the slow-update step when due (see Scheduler);
+///  5. Animation: tweens advance on the scaled clock;
+///  6. deferred destroys;
+///  7. Present: the front end draws, and audio hands the device a snapshot of its sources.
+/// Phases 1, 2, 5 and 7 run the modules (WorldModule) in the order they were made; a World
+/// without a module of a kind simply skips that work. A routine started during phases 1-3 runs
+/// its first step at once; one that then waits a step resumes in phase 4 of the same frame.
 ///
 /// The World made last among those still alive is the current one: static entry points of the game
 /// (the logger, a singleton's scene search) reach the running game through Current(), since
@@ -74,12 +90,14 @@ public:
     /// The first active and enabled component of type T in the scene, in creation order.
     template <class T>
     T* FindObjectOfType() const;
+    /// Every active and enabled component of type T in the scene, in creation order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
     /// The root scene objects in order (templates excluded).
     std::vector<SceneObject*> RootObjects() const;
 
     // ----- frames -----
-    /// Runs one frame lasting `seconds` of real time: Start calls, updates, the per-frame
-    /// scheduler step, the slow-update step when due, then deferred destroys.
+    /// Runs one frame lasting `seconds` of real time, in the order given above.
     void Step(double seconds);
     /// Runs `frames` frames of `seconds` each.
     void StepFrames(int frames, double seconds);
@@ -91,7 +109,18 @@ public:
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
 
+    // ----- modules -----
+    /// The World's module of type T, made on first use (T is constructed from the World).
+    template <class T>
+    T& GetModule();
+    /// The module of type T, or nullptr when none was made.
+    template <class T>
+    T* FindModule() const;
+
     // ----- services -----
+    /// The screen's size in pixels, kept current by the front end; tests set it.
+    const Screen& GetScreen() const { return screen_; }
+    void SetScreenSize(int width, int height) { screen_ = Screen{width, height}; }
     Clock& GetClock() { return clock_; }
     const Clock& GetClock() const { return clock_; }
     Scheduler& GetScheduler() { return scheduler_; }
@@ -136,6 +165,16 @@ private:
     void RunStartPhase();
     void RunUpdatePhase();
     void RunDestroyPhase();
+    void RunModules(FramePhase phase);
+    template <class T>
+    static const void* ModuleKey() {
+        static const char key = 0;  // one address per module type
+        return &key;
+    }
+    struct ModuleEntry {
+        const void* key;
+        std::unique_ptr<WorldModule> module;
+    };
 
     ObjectRegistry registry_;
     Log log_;
@@ -152,6 +191,10 @@ private:
     uint64_t slowStepsDone_ = 0;
     bool quitRequested_ = false;
     bool hasNullComponents_ = false;
+    Screen screen_;
+    // Declared after the registry: destroyed before the objects it frees, but only after the
+    // destructor's body has ended the scene and the assets, which may still call modules.
+    std::vector<ModuleEntry> modules_;
 };
 
 template <class T>
@@ -179,6 +222,34 @@ T& World::Instantiate(const T& component, Transform* parent) {
     while (original.Components()[index] != &component) ++index;
     SceneObject& copy = Instantiate(original, parent);
     return static_cast<T&>(*copy.Components()[index]);
+}
+
+template <class T>
+T& World::GetModule() {
+    if (T* existing = FindModule<T>()) return *existing;
+    auto module = std::make_unique<T>(*this);
+    T& ref = *module;
+    modules_.push_back({ModuleKey<T>(), std::move(module)});
+    return ref;
+}
+
+template <class T>
+T* World::FindModule() const {
+    const void* key = ModuleKey<T>();
+    for (const ModuleEntry& entry : modules_) {
+        if (entry.key == key) return static_cast<T*>(entry.module.get());
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (Component* c : components_) {
+        if (c == nullptr || !c->IsActiveAndEnabled()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
 }
 
 template <class T>
