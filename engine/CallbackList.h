@@ -16,6 +16,8 @@ namespace engine {
 ///  - A raise calls exactly the subscribers present when it began: one subscribed during the
 ///    raise first runs in the next raise, one removed during the raise still runs in this one if
 ///    it comes later in the order. Nested raises follow the same rule from their own start.
+///  - A subscriber whose target is an engine object that has been destroyed is skipped, without
+///    a report (its memory is gone; calling it would be a use after free).
 ///  - A subscriber that throws ends the raise; the exception reaches the caller of Raise.
 ///  - A raise allocates nothing. Removals during a raise only mark the entry; the list is
 ///    compacted when the outermost raise ends.
@@ -62,10 +64,22 @@ public:
         }
     }
 
-    /// Calls every subscriber present now, in order.
-    void Raise(const Args&... args) { RaiseImpl<false>(args...); }
-    /// As Raise, but skips subscribers whose target object has been destroyed.
-    void RaiseSkippingDestroyed(const Args&... args) { RaiseImpl<true>(args...); }
+    /// Calls every subscriber present now, in order, skipping destroyed targets.
+    void Raise(const Args&... args) {
+        const std::size_t count = entries_.size();
+        if (count == 0) return;
+        const uint64_t start = ++stamp_;
+        RaiseScope scope(*this);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Entry& entry = entries_[i];
+            // Removed before this raise began: not called. Removed later: still called. One
+            // branch for both tests: this loop is the cost of every raise.
+            if ((entry.removedAt < start) | entry.subscriber.IsTargetDestroyed()) continue;
+            // No copy: a delegate's call reads everything it needs from the entry before the
+            // subscriber's code runs, so the subscriber may subscribe and move the storage.
+            entry.subscriber(args...);
+        }
+    }
 
 private:
     static constexpr uint64_t kLive = std::numeric_limits<uint64_t>::max();
@@ -94,25 +108,6 @@ private:
         }
     };
 
-    template <bool SkipDestroyed>
-    void RaiseImpl(const Args&... args) {
-        const std::size_t count = entries_.size();
-        if (count == 0) return;
-        const uint64_t start = ++stamp_;
-        RaiseScope scope(*this);
-        for (std::size_t i = 0; i < count; ++i) {
-            const Entry& entry = entries_[i];
-            // Removed before this raise began: not called. Removed later: still called.
-            if (entry.removedAt < start) continue;
-            if constexpr (SkipDestroyed) {
-                if (entry.subscriber.IsTargetDestroyed()) continue;
-            }
-            // No copy: a delegate's call reads everything it needs from the entry before the
-            // subscriber's code runs, so the subscriber may subscribe and move the storage.
-            entry.subscriber(args...);
-        }
-    }
-
     void Compact() {
         std::erase_if(entries_, [](const Entry& e) { return e.removedAt != kLive; });
         hasRemoved_ = false;
@@ -134,7 +129,7 @@ public:
 
     void AddListener(const Listener& listener) { list_.Subscribe(listener); }
     void RemoveListener(const Listener& listener) { list_.RemoveAll(listener); }
-    void Invoke(const Args&... args) { list_.RaiseSkippingDestroyed(args...); }
+    void Invoke(const Args&... args) { list_.Raise(args...); }
     std::size_t ListenerCount() const { return list_.Count(); }
 
 private:

@@ -18,8 +18,8 @@ namespace engine {
 ///  - Bind(owner, callable): a small trivially copyable callable (a lambda capturing pointers or
 ///    references) owned by `owner`; its identity is its type and its owner. A callable that
 ///    takes the owner first, `[](Owner* o, Args...)`, is given it.
-/// When the target is an engine Object, the delegate remembers it weakly so event raises can
-/// skip subscribers whose target was destroyed. Copying a delegate never allocates.
+/// When the target is an engine Object, the delegate remembers it weakly so raises can skip
+/// subscribers whose target was destroyed. Copying a delegate never allocates.
 template <class... Args>
 class Delegate {
 public:
@@ -66,7 +66,7 @@ public:
     void operator()(const Args&... args) const { thunk_(*this, args...); }
 
     /// True when the target is an engine object that has been destroyed.
-    bool IsTargetDestroyed() const { return hasObjectOwner_ && !owner_; }
+    bool IsTargetDestroyed() const { return *generation_ != expected_; }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
         return a.thunk_ == b.thunk_ && a.target_ == b.target_;
@@ -78,8 +78,11 @@ private:
     template <class Owner>
     void RememberOwner(Owner* owner) {
         if constexpr (std::is_base_of_v<Object, Owner>) {
-            owner_.Reset(const_cast<std::remove_const_t<Owner>*>(owner));
-            hasObjectOwner_ = owner != nullptr;
+            if (owner != nullptr) {
+                const Object& object = *owner;
+                generation_ = object.Registry().GenerationSlot(object.Id().index);
+                expected_ = object.Id().generation;
+            }
         }
     }
 
@@ -108,8 +111,12 @@ private:
     Thunk thunk_ = nullptr;
     void* target_ = nullptr;
     alignas(void*) unsigned char storage_[kStorageSize] = {};
-    RefBase owner_;
-    bool hasObjectOwner_ = false;
+    // The target's generation slot and its value while the target lives (see ObjectRegistry),
+    // so the existence test is one load and one compare. A target that is no engine object
+    // points at a word that always matches, which spares the test a branch.
+    static constexpr uint32_t kNoObject = 1;
+    const uint32_t* generation_ = &kNoObject;
+    uint32_t expected_ = kNoObject;
 };
 
 }  // namespace engine

@@ -14,18 +14,23 @@ public:
     explicit RefBase(Object* object) { Reset(object); }
 
     /// The target, or nullptr when unset or destroyed.
-    Object* GetObject() const {
-        return registry_ != nullptr && registry_->IsLive(id_) ? object_ : nullptr;
-    }
+    Object* GetObject() const { return IsLive() ? object_ : nullptr; }
+    /// True while the target exists; one load and one compare.
+    bool IsLive() const { return generation_ != nullptr && *generation_ == expected_; }
     /// Points at object (nullptr clears).
     void Reset(Object* object) {
         object_ = object;
-        registry_ = object ? &object->Registry() : nullptr;
-        id_ = object ? object->Id() : ObjectId{};
+        if (object != nullptr) {
+            generation_ = object->Registry().GenerationSlot(object->Id().index);
+            expected_ = object->Id().generation;
+        } else {
+            generation_ = nullptr;
+            expected_ = 0;
+        }
     }
-    explicit operator bool() const { return GetObject() != nullptr; }
+    explicit operator bool() const { return IsLive(); }
     /// True when the reference was given an object, whether or not that object still lives.
-    bool WasSet() const { return registry_ != nullptr; }
+    bool WasSet() const { return generation_ != nullptr; }
     /// True when both name the same target; two empty references are equal.
     friend bool operator==(const RefBase& a, const RefBase& b) {
         return a.GetObject() == b.GetObject();
@@ -33,8 +38,8 @@ public:
 
 private:
     Object* object_ = nullptr;
-    const ObjectRegistry* registry_ = nullptr;
-    ObjectId id_{};
+    const uint32_t* generation_ = nullptr;  // the target's slot in its registry
+    uint32_t expected_ = 0;                 // the slot's generation while the target lives
 };
 
 /// Weak reference to an engine object of type T.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/FieldVisitor.h"
+
 /// One row of an upgrade track's level table.
 template <class T>
 struct UpgradeLevel {
@@ -9,4 +11,9 @@ struct UpgradeLevel {
     T value{};
     /// Currency charged when the player reaches this level from the one before.
     int32_t price = 0;
+
+    void VisitFields(engine::FieldVisitor& visitor) {
+        visitor.Field("value", value);
+        visitor.Field("price", price);
+    }
 };

@@ -96,7 +96,7 @@ public:
         UpgradeSystem<>::VisitFields(visitor);
         visitor.Field("_currencyVariable", _currencyVariable);
         visitor.Field("_currentLevel", _currentLevel);
-        // The level table is authored data of the asset, never copied or written at run time.
+        visitor.Field("_upgradeValues", _upgradeValues);
         visitor.Field("_onSave", _onSave);
     }
 

@@ -57,6 +57,25 @@ TEST_F(ReactiveVariableTest, EveryAssignmentNotifiesWithTheNewValueStored) {
     EXPECT_EQ(watchers.seen, (Lines{"first 5", "second 5", "first 5", "second 5"}));
 }
 
+// A component that listens and records, but never unsubscribes (as a buggy display would).
+struct ForgetfulListener : engine::Component {
+    Lines* seen = nullptr;
+    void Heard() { seen->push_back(GetSceneObject().Name()); }
+};
+
+TEST_F(ReactiveVariableTest, AListenerDestroyedWhileSubscribedIsSkipped) {
+    Lines seen;
+    for (const char* name : {"kept", "gone"}) {
+        auto& listener = t.world.CreateSceneObject(name).AddComponent<ForgetfulListener>();
+        listener.seen = &seen;
+        variable.onValueChanged.Subscribe(
+            engine::Delegate<>::Bind<&ForgetfulListener::Heard>(&listener));
+    }
+    t.world.DestroyImmediate(*t.world.RootObjects().back());
+    variable.SetValue(1);
+    EXPECT_EQ(seen, (Lines{"kept"}));
+}
+
 TEST_F(ReactiveVariableTest, SetValueWithoutNotifyOnlyStores) {
     Listen<&Watchers::First>();
     variable.SetValueWithoutNotify(9);

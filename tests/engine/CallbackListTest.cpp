@@ -145,7 +145,7 @@ public:
     }
 };
 
-TEST(CallbackListRaiseSkippingDestroyed, SkipsDestroyedTargetsAndCallsTheRest) {
+TEST(CallbackListRaise, SkipsDestroyedTargetsAndCallsTheRest) {
     testing_support::TestWorld t;
     Trace trace;
     CallbackList<int> list;
@@ -160,7 +160,7 @@ TEST(CallbackListRaiseSkippingDestroyed, SkipsDestroyedTargetsAndCallsTheRest) {
     // Destroyed by an earlier subscriber in the middle of the raise.
     receivers[2]->destroyWhenCalled = &receivers[3]->GetSceneObject();
 
-    list.RaiseSkippingDestroyed(1);
+    list.Raise(1);
     EXPECT_EQ(trace, (Trace{"r1", "s1", "t1"}));
 }
 

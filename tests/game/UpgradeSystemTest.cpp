@@ -5,6 +5,8 @@
 
 #include "core/Events/SimpleEvent.h"
 #include "core/ReactiveVariables/Variables.h"
+#include "engine/JsonForm.h"
+#include "engine/TemplateCopier.h"
 #include "game/Upgrades/FloatUpgradeSystem.h"
 #include "game/Upgrades/IntUpgradeSystem.h"
 #include "tests/support/TestWorld.h"
@@ -162,3 +164,23 @@ TEST(FloatUpgradeSystem, AllValuesIsACopyInTableOrder) {
 }
 
 }  // namespace
+
+// The level table is authored on the asset, so copies and the JSON form must carry it.
+TEST_F(UpgradeSystemTest, TheLevelTableIsASerializedField) {
+    const std::string json = engine::ToJson(upgrade);
+    EXPECT_NE(json.find("\"_upgradeValues\":[{\"value\":1,\"price\":0},{\"value\":2,\"price\":100},"
+                        "{\"value\":3,\"price\":250},{\"value\":4,\"price\":500}]"),
+              std::string::npos)
+        << json;
+
+    auto& copy = t.world.CreateAsset<IntUpgradeSystem>("Copy");
+    engine::CopySerializedFields(upgrade, copy, {});
+    ASSERT_EQ(copy.LevelsCount(), 4);
+    EXPECT_EQ(copy.NextLevelPrice(), 100);
+
+    auto& read = t.world.CreateAsset<IntUpgradeSystem>("Read");
+    std::string error;
+    EXPECT_TRUE(engine::FromJsonOverwrite(json, read, error)) << error;
+    ASSERT_EQ(read.LevelsCount(), 4);
+    EXPECT_EQ(read.AllValues(), (std::vector<int32_t>{1, 2, 3, 4}));
+}
