@@ -22,34 +22,20 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Tokens and character classes
 
-/// The kinds of token the reader tells apart. `NULL` itself is a macro of the C library.
-enum class Token : std::uint8_t {
-    NONE = 0,  // end of the text, or a word that is not a keyword
-    CURLY_OPEN = 1,
-    CURLY_CLOSE = 2,
-    SQUARED_OPEN = 3,
-    SQUARED_CLOSE = 4,
-    COLON = 5,
-    COMMA = 6,
-    STRING = 7,
-    NUMBER = 8,
-    TRUE = 9,
-    FALSE = 10,
-    NULL_ = 11,
-};
+using Token = JsonCodec::Token;
 
 // The units that end a word besides white space.
-constexpr std::string_view WordBreak = "{}[],:\"";
+constexpr std::string_view kWordBreak = "{}[],:\"";
 
 constexpr std::uint8_t kSpaceByte = 1;  // ASCII white space
-constexpr std::uint8_t kBreakByte = 2;  // one of WordBreak
+constexpr std::uint8_t kBreakByte = 2;  // one of kWordBreak
 constexpr std::uint8_t kWideByte = 4;   // part of a multi-byte UTF-8 sequence (or not UTF-8)
 
 constexpr std::array<std::uint8_t, 256> MakeByteClasses() {
     std::array<std::uint8_t, 256> classes{};
     for (int c = 0x09; c <= 0x0D; ++c) classes[c] = kSpaceByte;
     classes[' '] = kSpaceByte;
-    for (char c : WordBreak) classes[static_cast<unsigned char>(c)] = kBreakByte;
+    for (char c : kWordBreak) classes[static_cast<unsigned char>(c)] = kBreakByte;
     for (int c = 0x80; c < 0x100; ++c) classes[c] = kWideByte;
     return classes;
 }
@@ -339,21 +325,45 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Reading
 
+}  // namespace
+
 // Reads one value from UTF-8 text in one pass, without copying the input. Strings are decoded
 // into a scratch buffer that every string of the read reuses, so a string costs one allocation
 // at most (none when short), and the steps recurse once per nested object or array, up to
 // JsonCodec::kMaxDepth.
-class Parser {
+class JsonCodec::Parser {
 public:
-    explicit Parser(std::string_view text)
-        : begin_(text.data()), pos_(text.data()), end_(text.data() + text.size()) {}
-
-    JsonValue Parse() { return ParseTokenValue(ReadToken()); }
+    /// Reads the first value of `jsonString`; whatever follows it is ignored. The parser lives
+    /// for this call only, and is released also when the read fails.
+    static JsonValue Parse(std::string_view jsonString) {
+        Parser parser(jsonString);
+        return parser.ParseTokenValue(parser.ReadToken());
+    }
 
 private:
+    /// The units that end a word besides white space.
+    static constexpr std::string_view WordBreak = kWordBreak;
+
+    // The input text with a cursor: the parser's character reader. `pos == end` is the end of
+    // the text. The text is the caller's and outlives the parser.
+    struct CharacterReader {
+        const char* const begin;
+        const char* pos;
+        const char* const end;
+    };
+
+    explicit Parser(std::string_view jsonString)
+        : reader{jsonString.data(), jsonString.data(), jsonString.data() + jsonString.size()} {}
+
     // The next unit, not consumed (a whole character: the only units the reader looks at
     // this way, white space and word breaks, lie in the Basic Multilingual Plane).
-    CodePoint PeekCharacter() const noexcept { return DecodeUtf8(pos_, end_, false); }
+    CodePoint PeekCharacter() const noexcept { return DecodeUtf8(reader.pos, reader.end, false); }
+    // The next unit, consumed (callers make sure the text has one).
+    CodePoint ReadCharacter() noexcept {
+        const CodePoint c = PeekCharacter();
+        reader.pos += c.length;
+        return c;
+    }
 
     static bool IsWordEnd(char32_t unit) noexcept {
         return IsWhiteSpace(unit) ||
@@ -362,50 +372,50 @@ private:
 
     // Compact text has no white space at all: one look settles that, inline.
     void SkipSpaces() noexcept {
-        if (pos_ == end_) return;
-        const std::uint8_t cls = kByteClass[static_cast<unsigned char>(*pos_)];
+        if (reader.pos == reader.end) return;
+        const std::uint8_t cls = kByteClass[static_cast<unsigned char>(*reader.pos)];
         if (cls == kSpaceByte || cls == kWideByte) SkipSpacesFrom();
     }
 
     [[gnu::noinline]] void SkipSpacesFrom() noexcept {
-        while (pos_ < end_) {
-            const std::uint8_t cls = kByteClass[static_cast<unsigned char>(*pos_)];
+        while (reader.pos < reader.end) {
+            const std::uint8_t cls = kByteClass[static_cast<unsigned char>(*reader.pos)];
             if (cls == kSpaceByte) {
-                ++pos_;
+                ++reader.pos;
             } else if (cls != kWideByte) {
                 return;
             } else {
                 const CodePoint c = PeekCharacter();
                 if (!c.valid || !IsWhiteSpace(c.code)) return;
-                pos_ += c.length;
+                reader.pos += c.length;
             }
         }
     }
 
     // The units up to the next word end; callers make sure the first unit is none.
     std::string_view ReadWord() noexcept {
-        const char* start = pos_;
-        while (pos_ < end_) {
-            const std::uint8_t cls = kByteClass[static_cast<unsigned char>(*pos_)];
+        const char* start = reader.pos;
+        while (reader.pos < reader.end) {
+            const std::uint8_t cls = kByteClass[static_cast<unsigned char>(*reader.pos)];
             if (cls == 0) {
-                ++pos_;
+                ++reader.pos;
             } else if (cls != kWideByte) {
                 break;
             } else {
                 const CodePoint c = PeekCharacter();
                 if (c.valid && IsWordEnd(c.code)) break;
-                pos_ += c.length;
+                reader.pos += c.length;
             }
         }
-        return {start, static_cast<std::size_t>(pos_ - start)};
+        return {start, static_cast<std::size_t>(reader.pos - start)};
     }
 
     Token ReadToken() noexcept {
         SkipSpaces();
-        if (pos_ == end_) return Token::NONE;
-        const std::uint8_t entry = kTokenOf[static_cast<unsigned char>(*pos_)];
+        if (reader.pos == reader.end) return Token::NONE;
+        const std::uint8_t entry = kTokenOf[static_cast<unsigned char>(*reader.pos)];
         if (entry == kWordToken) return ReadKeyword();
-        pos_ += entry >> 4;  // ',' '}' ']' are consumed here, the others by their readers
+        reader.pos += entry >> 4;  // ',' '}' ']' are consumed here, the others by their readers
         return static_cast<Token>(entry & 0x0F);
     }
 
@@ -444,11 +454,12 @@ private:
     }
 
     JsonValue ParseObject() {
-        ++pos_;  // '{'
+        ++reader.pos;  // '{'
         // Keys are looked up once, when the object is complete: repeats are merged then.
         JsonMapBuilder map;
         for (;;) {
-            if (pos_ == end_ || *pos_ != '"') {  // a key's opening quote needs no token step
+            if (reader.pos == reader.end ||
+                *reader.pos != '"') {  // a key's opening quote needs no token step
                 const Token token = ReadToken();
                 if (token == Token::COMMA) continue;  // missing, doubled, trailing: all the same
                 if (token == Token::NONE) return JsonValue();
@@ -459,25 +470,25 @@ private:
             // Compact text has the colon, the value's opening quote and the comma right where
             // they are expected: a plain compare settles each, and the token step with its
             // tables runs only when it fails (it then reads exactly what it would have).
-            if (pos_ != end_ && *pos_ == ':') {
-                ++pos_;
+            if (reader.pos != reader.end && *reader.pos == ':') {
+                ++reader.pos;
             } else {
                 if (ReadToken() != Token::COLON) return JsonValue();
-                ++pos_;  // ':'
+                ++reader.pos;  // ':'
             }
-            if (pos_ != end_ && *pos_ == '"') {
+            if (reader.pos != reader.end && *reader.pos == '"') {
                 map.Add(std::move(key), ParseString());  // the text made in place
             } else if (const Token value = ReadToken(); value == Token::STRING) {
                 map.Add(std::move(key), ParseString());
             } else {
                 map.Add(std::move(key), ParseTokenValue(value));
             }
-            if (pos_ != end_ && *pos_ == ',') ++pos_;
+            if (reader.pos != reader.end && *reader.pos == ',') ++reader.pos;
         }
     }
 
     JsonValue ParseArray() {
-        ++pos_;  // '['
+        ++reader.pos;  // '['
         JsonList list;
         for (;;) {
             const Token token = ReadToken();
@@ -488,24 +499,24 @@ private:
                 // A ':' holds no element and is not consumed by the token step: taken as an
                 // element it would come back forever. It is consumed and spoils the array, as a
                 // stray word does; the enclosing level reads on after it.
-                ++pos_;
+                ++reader.pos;
                 return JsonValue();
             }
             list.push_back(ParseTokenValue(token));  // a stray '}' gives a null element
         }
     }
 
-    // Reads past an object or array opened at `pos_` that is nested too deep to build, with a
+    // Reads past an object or array opened at `reader.pos` that is nested too deep to build, with a
     // stack of open levels on the heap instead of recursion. Every step mirrors ParseObject and
     // ParseArray, so exactly the text they would have read is consumed; strings are decoded
     // as usual so that a broken \u escape fails the read here too.
     void SkipNested() {
         std::vector<bool> inObject;  // one per open level, innermost last
         auto open = [&](Token token) {
-            ++pos_;
+            ++reader.pos;
             inObject.push_back(token == Token::CURLY_OPEN);
         };
-        open(*pos_ == '{' ? Token::CURLY_OPEN : Token::SQUARED_OPEN);
+        open(*reader.pos == '{' ? Token::CURLY_OPEN : Token::SQUARED_OPEN);
         while (!inObject.empty()) {
             Token token = ReadToken();
             if (token == Token::COMMA) continue;
@@ -519,7 +530,7 @@ private:
                     inObject.pop_back();
                     continue;
                 }
-                ++pos_;
+                ++reader.pos;
                 token = ReadToken();  // the value
             } else {
                 if (token == Token::NONE || token == Token::SQUARED_CLOSE) {
@@ -527,7 +538,7 @@ private:
                     continue;
                 }
                 if (token == Token::COLON) {
-                    ++pos_;
+                    ++reader.pos;
                     inObject.pop_back();
                     continue;
                 }
@@ -552,15 +563,15 @@ private:
     // Consumes the opening quote (or the unit standing in for it) and reads up to the closing
     // quote, which is consumed, or the end of the text.
     std::string ParseString() {
-        if (pos_ == end_) return std::string();
-        const char* p = pos_;
+        if (reader.pos == reader.end) return std::string();
+        const char* p = reader.pos;
         ByteBuffer::Room room = scratch_.Start();
         if (static_cast<unsigned char>(*p) < 0x80) {
             ++p;
         } else {
             // Only a key can start this way (see ParseObject). One UTF-16 unit is dropped: of a
             // character beyond U+FFFF that is the high surrogate, and the low one stays.
-            const CodePoint dropped = DecodeUtf8(p, end_, false);
+            const CodePoint dropped = DecodeUtf8(p, reader.end, false);
             p += dropped.length;
             room = scratch_.Grow(room.cursor, 16);
             if (dropped.valid && dropped.code >= 0x10000) {
@@ -588,7 +599,7 @@ private:
 
     char16_t ReadHexUnit(const char* u) const {
         // `u` points at the 'u' of the escape.
-        if (end_ - u > 4) {
+        if (reader.end - u > 4) {
             int value = 0;
             for (int i = 1; i <= 4; ++i) {
                 const int digit = kHexValue[static_cast<unsigned char>(u[i])];
@@ -597,7 +608,7 @@ private:
                 if (i == 4) return static_cast<char16_t>(value);
             }
         }
-        throw JsonFormatError("broken \\u escape at byte " + std::to_string(u - 1 - begin_) +
+        throw JsonFormatError("broken \\u escape at byte " + std::to_string(u - 1 - reader.begin) +
                               " of the JSON text");
     }
 
@@ -612,7 +623,7 @@ private:
     Decoded DecodeStop(const char* p, char* o) {
         if (*p == '\\') {
             ++p;
-            if (p == end_) return {p, o};
+            if (p == reader.end) return {p, o};
             if (const char simple = kSimpleEscape[static_cast<unsigned char>(*p)]) {
                 *o++ = simple;
                 return {p + 1, o};
@@ -620,13 +631,13 @@ private:
             if (*p == 'u') return {p + 5, AppendUnit(o, ReadHexUnit(p))};
             // Any other unit is dropped with the backslash; of a character beyond U+FFFF only
             // its high surrogate is.
-            const CodePoint dropped = DecodeUtf8(p, end_, false);
+            const CodePoint dropped = DecodeUtf8(p, reader.end, false);
             if (dropped.valid && dropped.code >= 0x10000) {
                 o = AppendUnit(o, LowSurrogate(dropped.code));
             }
             return {p + dropped.length, o};
         }
-        const CodePoint character = DecodeUtf8(p, end_, false);
+        const CodePoint character = DecodeUtf8(p, reader.end, false);
         if (character.valid) {
             std::memcpy(o, p, static_cast<std::size_t>(character.length));
             o += character.length;
@@ -643,7 +654,7 @@ private:
         constexpr std::ptrdiff_t kRoom = 3 * (Block::kSize + 6) + Block::kSize;
         char* o = room.cursor;
         char* limit = room.limit;
-        const char* const end = end_;
+        const char* const end = reader.end;
         for (;;) {
             if (limit - o < kRoom) {
                 room = scratch_.Grow(o, kRoom);
@@ -665,7 +676,7 @@ private:
                     Block::Copy(o, p + at);
                     o += stop - at;
                     if (p[stop] == '"') {
-                        pos_ = p + stop + 1;
+                        reader.pos = p + stop + 1;
                         return std::string(scratch_.Begin(), static_cast<const char*>(o));
                     }
                     const char* next = p + stop + 1;
@@ -703,7 +714,7 @@ private:
                 o = decoded.o;
             }
         }
-        pos_ = p;
+        reader.pos = p;
         return std::string(scratch_.Begin(), static_cast<const char*>(o));
     }
 
@@ -772,12 +783,12 @@ private:
         return error == std::errc() && end == last ? value : 0.0;
     }
 
-    const char* const begin_;
-    const char* pos_;
-    const char* const end_;
+    CharacterReader reader;
     int depth_ = 0;       // objects and arrays open around the current position
     ByteBuffer scratch_;  // a string with escapes or non-ASCII bytes while it is decoded
 };
+
+namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Writing
@@ -845,22 +856,26 @@ char* WriteRounded(char* o, Float value, int shortDigits, int longDigits) {
     return std::to_chars(o, o + 8, magnitude).ptr;
 }
 
+}  // namespace
+
 // Builds the text in one growing buffer; strings go out a block at a time between the bytes
 // that need an escape.
-class Writer {
+class JsonCodec::Writer {
 public:
-    std::string Serialize(const JsonValue& value) {
-        const ByteBuffer::Room room = builder_.Grow(builder_.Start().cursor, 256);
-        o_ = room.cursor;
-        limit_ = room.limit;
-        SerializeValue(value);
-        return builder_.Take(o_);
+    /// The compact text of `value`, from a writer made for this call.
+    static std::string Serialize(const JsonValue& value) {
+        Writer writer;
+        const ByteBuffer::Room room = writer.builder.Grow(writer.builder.Start().cursor, 256);
+        writer.o_ = room.cursor;
+        writer.limit_ = room.limit;
+        writer.SerializeValue(value);
+        return writer.builder.Take(writer.o_);
     }
 
 private:
     void Reserve(std::size_t count) {
         if (static_cast<std::size_t>(limit_ - o_) < count) {
-            const ByteBuffer::Room room = builder_.Grow(o_, count);
+            const ByteBuffer::Room room = builder.Grow(o_, count);
             o_ = room.cursor;
             limit_ = room.limit;
         }
@@ -927,6 +942,9 @@ private:
             case JsonKind::Integer:
                 o_ = std::to_chars(o_, o_ + 32, value.AsInteger()).ptr;
                 break;
+            case JsonKind::UnsignedInteger:
+                o_ = std::to_chars(o_, o_ + 32, value.AsUnsignedInteger()).ptr;
+                break;
             case JsonKind::Floating:
                 o_ = WriteRounded(o_, value.AsFloating(), 15, 17);
                 break;
@@ -985,7 +1003,7 @@ private:
         *o++ = '"';
         for (;;) {
             if (limit - o < kRoom) {
-                const ByteBuffer::Room room = builder_.Grow(o, kRoom);
+                const ByteBuffer::Room room = builder.Grow(o, kRoom);
                 o = room.cursor;
                 limit = room.limit;
             }
@@ -1031,18 +1049,16 @@ private:
         *o_++ = '"';
     }
 
-    ByteBuffer builder_;
+    ByteBuffer builder;
     char* o_ = nullptr;
     char* limit_ = nullptr;  // end of the room after o_
 };
 
-}  // namespace
-
 JsonValue JsonCodec::Deserialize(std::optional<std::string_view> text) {
     if (!text || text->empty()) return JsonValue();
-    return Parser(*text).Parse();
+    return Parser::Parse(*text);
 }
 
-std::string JsonCodec::Serialize(const JsonValue& value) { return Writer().Serialize(value); }
+std::string JsonCodec::Serialize(const JsonValue& value) { return Writer::Serialize(value); }
 
 }  // namespace Trelk::Systems::Storage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,28 @@ public:
 /// Both calls are independent of each other and of other threads' calls: no shared state.
 class JsonCodec {
 public:
+    /// The kinds of token the reader tells apart. The C library defines `NULL` as a macro, so
+    /// that one kind is spelled NULL_.
+    enum class Token : std::uint8_t {
+        NONE = 0,  // end of the text, or a word that is not a keyword
+        CURLY_OPEN = 1,
+        CURLY_CLOSE = 2,
+        SQUARED_OPEN = 3,
+        SQUARED_CLOSE = 4,
+        COLON = 5,
+        COMMA = 6,
+        STRING = 7,
+        NUMBER = 8,
+        TRUE = 9,
+        FALSE = 10,
+        NULL_ = 11,
+    };
+
+    /// Reads one value (made per read; its steps live in JsonCodec.cpp).
+    class Parser;
+    /// Writes one value (made per write; its steps live in JsonCodec.cpp).
+    class Writer;
+
     /// Objects and arrays nest this deep at most in a tree the reader returns (the outermost is
     /// level 1). One nested deeper reads as null: it is read past without recursion, consuming
     /// the same text it would have consumed, so what follows it reads as usual and a text of a

@@ -334,10 +334,6 @@ JsonValue::JsonValue(char32_t character) : value_(std::string()) {
     AppendUtf8(std::get<std::string>(value_), character);
 }
 
-void JsonValue::ThrowOutOfRange() {
-    throw std::out_of_range("JSON integer above the 64-bit signed range");
-}
-
 void JsonValue::ThrowWrongKind(JsonKind wanted) const {
     throw std::logic_error("JSON value is " + std::string(ToString(Kind())) + ", not " +
                            std::string(ToString(wanted)));
@@ -361,6 +357,8 @@ std::string_view ToString(JsonKind kind) noexcept {
             return "List";
         case JsonKind::Map:
             return "Map";
+        case JsonKind::UnsignedInteger:
+            return "UnsignedInteger";
     }
     return "?";
 }

@@ -31,6 +31,7 @@ enum class JsonKind : std::uint8_t {
     Text,      ///< UTF-8, see JsonValue
     List,
     Map,
+    UnsignedInteger,  ///< 64-bit unsigned above the signed range; the reader never makes one
 };
 
 /// Text keys to values (a JSON object), iterated in the order in which each key was first set.
@@ -147,10 +148,19 @@ public:
     JsonValue(std::nullptr_t) noexcept {}
     /// A boolean.
     JsonValue(bool value) noexcept : value_(value) {}
-    /// An integer of any width. Throws std::out_of_range for an unsigned value above INT64_MAX.
+    /// An integer of any width: Integer, or UnsignedInteger for an unsigned value above
+    /// INT64_MAX, which is written in decimal all the same.
     template <std::integral T>
     requires(!std::is_same_v<T, bool> && !JsonValueDetail::kIsCharacter<T>) JsonValue(T value)
-        : value_(CheckedInteger(value)) {}
+    noexcept {
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
+            if (value > static_cast<T>(INT64_MAX)) {
+                value_ = static_cast<std::uint64_t>(value);
+                return;
+            }
+        }
+        value_ = static_cast<std::int64_t>(value);
+    }
     /// A 32-bit floating number (Float32).
     JsonValue(float value) noexcept : value_(value) {}
     /// A 64-bit floating number (Floating).
@@ -185,12 +195,17 @@ public:
     bool IsText() const noexcept { return Kind() == JsonKind::Text; }
     bool IsList() const noexcept { return Kind() == JsonKind::List; }
     bool IsMap() const noexcept { return Kind() == JsonKind::Map; }
+    bool IsUnsignedInteger() const noexcept { return Kind() == JsonKind::UnsignedInteger; }
 
     /// Each As* needs the value to be of that kind and throws std::logic_error otherwise.
     /// The boolean.
     bool AsBoolean() const { return Get<bool>(JsonKind::Boolean); }
     /// The integer.
     std::int64_t AsInteger() const { return Get<std::int64_t>(JsonKind::Integer); }
+    /// The unsigned integer above the signed range.
+    std::uint64_t AsUnsignedInteger() const {
+        return Get<std::uint64_t>(JsonKind::UnsignedInteger);
+    }
     /// The 32-bit floating number.
     float AsFloat32() const { return Get<float>(JsonKind::Float32); }
     /// The 64-bit floating number.
@@ -213,14 +228,6 @@ public:
     friend bool operator==(const JsonValue& a, const JsonValue& b) = default;
 
 private:
-    template <class T>
-    static std::int64_t CheckedInteger(T value) {
-        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
-            if (value > static_cast<T>(INT64_MAX)) ThrowOutOfRange();
-        }
-        return static_cast<std::int64_t>(value);
-    }
-    [[noreturn]] static void ThrowOutOfRange();
     [[noreturn]] void ThrowWrongKind(JsonKind wanted) const;
 
     template <class T>
@@ -234,7 +241,8 @@ private:
         ThrowWrongKind(kind);
     }
 
-    std::variant<std::monostate, bool, std::int64_t, float, double, std::string, JsonList, JsonMap>
+    std::variant<std::monostate, bool, std::int64_t, float, double, std::string, JsonList, JsonMap,
+                 std::uint64_t>
         value_;
 };
 

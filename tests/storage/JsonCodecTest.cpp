@@ -501,9 +501,10 @@ TEST(JsonWriteTest, IntegersOfEveryWidth) {
         {JsonValue(UINT32_MAX), "4294967295"},
         {JsonValue(INT64_MIN), "-9223372036854775808"},
         {JsonValue(static_cast<std::uint64_t>(INT64_MAX)), "9223372036854775807"},
+        {JsonValue(static_cast<std::uint64_t>(INT64_MAX) + 1), "9223372036854775808"},
+        {JsonValue(UINT64_MAX), "18446744073709551615"},
         {JsonValue(0), "0"},
     });
-    EXPECT_THROW(JsonValue(static_cast<std::uint64_t>(INT64_MAX) + 1), std::out_of_range);
 }
 
 TEST(JsonWriteTest, FloatingNumbersUse15Or17Digits) {
