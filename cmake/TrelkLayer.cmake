@@ -33,5 +33,6 @@ function(trelk_layer_tests layer)
   add_executable(${layer}_tests ${sources})
   target_link_libraries(${layer}_tests PRIVATE ${layer} testsupport GTest::gtest GTest::gtest_main)
   trelk_warnings(${layer}_tests)
-  gtest_discover_tests(${layer}_tests DISCOVERY_TIMEOUT 60)
+  # NO_PRETTY_VALUES: a test's name is its case name, never the printed bytes of its parameter.
+  gtest_discover_tests(${layer}_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

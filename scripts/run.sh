@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game and runs it; the log goes to standard error.
+# Builds the game alone (no tests, no benchmarks) and runs it; the log goes to standard error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target trelk_game
-exec build/default/app/trelk_game "$@"
+scripts/setup.sh game
+cmake --preset release >/dev/null
+cmake --build --preset release --target trelk_game
+exec build/release/app/trelk_game "$@"

@@ -3,7 +3,7 @@
 # target for a bounded time. Any failure, crash, hang or leak fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 run_tests() {
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1"

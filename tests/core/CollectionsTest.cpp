@@ -18,6 +18,7 @@
 #include "core/Collections/ListExtensions.h"
 #include "core/Collections/LockableList.h"
 #include "core/Collections/ObjectExtensions.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -45,6 +46,7 @@ protected:
 // ----- Swap -----
 
 struct SwapCase {
+    const char* name;
     int first;
     int second;
     Ints expected;
@@ -75,10 +77,20 @@ TEST_P(CollectionsSwapTest, ArraysAndListsSwapOrWarnAlike) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CollectionsSwapTest,
-    testing::Values(
-        SwapCase{0, 2, {3, 2, 1}, ""}, SwapCase{2, 0, {3, 2, 1}, ""}, SwapCase{1, 1, {1, 2, 3}, ""},
-        SwapCase{1, 5, {1, 2, 3}, ": Could not swap indexes: [1, 5]. List count too low: [3]."},
-        SwapCase{3, 0, {1, 2, 3}, ": Could not swap indexes: [3, 0]. List count too low: [3]."}));
+    testing::Values(SwapCase{"FirstAndLast", 0, 2, {3, 2, 1}, ""},
+                    SwapCase{"LastAndFirst", 2, 0, {3, 2, 1}, ""},
+                    SwapCase{"SameIndex", 1, 1, {1, 2, 3}, ""},
+                    SwapCase{"SecondPastTheEnd",
+                             1,
+                             5,
+                             {1, 2, 3},
+                             ": Could not swap indexes: [1, 5]. List count too low: [3]."},
+                    SwapCase{"FirstAtTheEnd",
+                             3,
+                             0,
+                             {1, 2, 3},
+                             ": Could not swap indexes: [3, 0]. List count too low: [3]."}),
+    testing_support::CaseName{});
 
 TEST(CollectionsSwap, NegativeIndexIsOutOfRange) {
     testing_support::TestWorld t;
@@ -226,6 +238,7 @@ TEST(CollectionsListHelpers, EditsTouchFirstOccurrencesOnlyOnAnyList) {
 }
 
 struct ContainsCase {
+    const char* name;
     Ints items;
     bool all;
     bool any;
@@ -240,10 +253,11 @@ TEST_P(CollectionsContainsTest, AllAndAny) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CollectionsContainsTest,
-                         testing::Values(ContainsCase{{}, true, false},
-                                         ContainsCase{{1, 3}, true, true},
-                                         ContainsCase{{1, 4}, false, true},
-                                         ContainsCase{{4}, false, false}));
+                         testing::Values(ContainsCase{"NoItems", {}, true, false},
+                                         ContainsCase{"AllPresent", {1, 3}, true, true},
+                                         ContainsCase{"OnePresent", {1, 4}, false, true},
+                                         ContainsCase{"NonePresent", {4}, false, false}),
+                         testing_support::CaseName{});
 
 TEST(CollectionsArrayHelpers, RemoveAtKeepsTheOthersInOrder) {
     const std::vector<std::string> cars{"a", "b", "c"};
@@ -264,6 +278,7 @@ TEST(CollectionsGridHelpers, IndexOfScansRowByRow) {
 // ----- single values -----
 
 struct BetweenCase {
+    const char* name;
     double value;
     double minimum;
     double maximum;
@@ -278,12 +293,15 @@ TEST_P(CollectionsIsBetweenTest, UsesTheValuesOrdering) {
     EXPECT_EQ(ObjectExtensions::IsBetween(c.value, c.minimum, c.maximum, c.exclusive), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CollectionsIsBetweenTest,
-    testing::Values(BetweenCase{5, 1, 5, false, true}, BetweenCase{5, 1, 5, true, false},
-                    BetweenCase{1, 1, 5, false, true}, BetweenCase{1, 1, 5, true, true},
-                    BetweenCase{0.5, 1, 5, false, false}, BetweenCase{5.5, 1, 5, false, false},
-                    BetweenCase{4.9, 1, 5, true, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, CollectionsIsBetweenTest,
+                         testing::Values(BetweenCase{"AtMaximum", 5, 1, 5, false, true},
+                                         BetweenCase{"AtMaximumExclusive", 5, 1, 5, true, false},
+                                         BetweenCase{"AtMinimum", 1, 1, 5, false, true},
+                                         BetweenCase{"AtMinimumExclusive", 1, 1, 5, true, true},
+                                         BetweenCase{"BelowMinimum", 0.5, 1, 5, false, false},
+                                         BetweenCase{"AboveMaximum", 5.5, 1, 5, false, false},
+                                         BetweenCase{"InsideExclusive", 4.9, 1, 5, true, true}),
+                         testing_support::CaseName{});
 
 TEST(CollectionsObjectHelpers, IsInRejectsANullValueNamingSource) {
     testing_support::TestWorld t;

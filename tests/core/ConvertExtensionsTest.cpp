@@ -7,12 +7,14 @@
 #include <string>
 
 #include "core/Collections/ConvertExtensions.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
 using CE = ConvertExtensions;
 
 struct TextToInt {
+    const char* name;
     const char* text;
     int32_t expected;
 };
@@ -24,11 +26,15 @@ TEST_P(ConvertExtensionsTextToInt, ReadsTheWholeText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertExtensionsTextToInt,
-                         testing::Values(TextToInt{"42", 42}, TextToInt{" 7\t", 7},
-                                         TextToInt{"+5", 5}, TextToInt{"-12", -12},
-                                         TextToInt{"-2147483648", -2147483648}));
+                         testing::Values(TextToInt{"Plain", "42", 42},
+                                         TextToInt{"SurroundedBySpace", " 7\t", 7},
+                                         TextToInt{"PlusSign", "+5", 5},
+                                         TextToInt{"Negative", "-12", -12},
+                                         TextToInt{"Smallest", "-2147483648", -2147483648}),
+                         testing_support::CaseName{});
 
 struct FloatToInt {
+    const char* name;
     double value;
     int32_t expected;
 };
@@ -41,10 +47,14 @@ TEST_P(ConvertExtensionsFloatToInt, RoundsHalvesToEven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertExtensionsFloatToInt,
-                         testing::Values(FloatToInt{2.5, 2}, FloatToInt{3.5, 4},
-                                         FloatToInt{-2.5, -2}, FloatToInt{-3.5, -4},
-                                         FloatToInt{2.4, 2}, FloatToInt{2.6, 3},
-                                         FloatToInt{-0.4, 0}));
+                         testing::Values(FloatToInt{"HalfToEvenBelow", 2.5, 2},
+                                         FloatToInt{"HalfToEvenAbove", 3.5, 4},
+                                         FloatToInt{"NegativeHalfToEvenBelow", -2.5, -2},
+                                         FloatToInt{"NegativeHalfToEvenAbove", -3.5, -4},
+                                         FloatToInt{"BelowHalf", 2.4, 2},
+                                         FloatToInt{"AboveHalf", 2.6, 3},
+                                         FloatToInt{"SmallNegative", -0.4, 0}),
+                         testing_support::CaseName{});
 
 TEST(ConvertExtensions, OtherConversions) {
     EXPECT_EQ(CE::ConvertTo<double>("1.5"), 1.5);
