@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -26,8 +27,11 @@ double AddVoice(const AudioClipData& data, AudioVoice& voice, double step, float
             }
             position = std::fmod(position, length);
         }
-        const auto index = static_cast<std::size_t>(position);
-        const auto frac = static_cast<float>(position - static_cast<double>(index));
+        // Through a signed integer: on x86-64 the conversions between double and unsigned
+        // integers are slow instruction sequences, and they dominated the mix.
+        const auto whole = static_cast<int64_t>(position);
+        const auto frac = static_cast<float>(position - static_cast<double>(whole));
+        const auto index = static_cast<std::size_t>(whole);
         // The frame after the last is the first again when looping; otherwise the last frame
         // is held, so the tail is not faded towards silence by the interpolation.
         std::size_t next = index + 1;
@@ -72,7 +76,7 @@ void MixAudio(std::span<AudioVoice> voices, std::span<float> out, int channels, 
             continue;
         }
         if (!(voice.position >= 0.0)) voice.position = 0.0;  // also catches NaN
-        const double pitch = voice.pitch > 0.0f ? voice.pitch : 0.0;
+        const double pitch = voice.pitch > 0.0f && std::isfinite(voice.pitch) ? voice.pitch : 0.0;
         const double step = pitch * data->sampleRate / outputRate;
         double& position = voice.position;
         if (data->channels == 1) {

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include <cmath>
+
 #include "engine/FieldVisitor.h"
 #include "engine/World.h"
 #include "engine/audio/AudioPlayback.h"
@@ -17,7 +19,9 @@ void AudioSource::SetVolume(float volume) {
     volume_ = volume > 0.0f ? (volume < 1.0f ? volume : 1.0f) : 0.0f;
 }
 
-void AudioSource::SetPitch(float pitch) { pitch_ = pitch > 0.0f ? pitch : 0.0f; }
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = pitch > 0.0f && std::isfinite(pitch) ? pitch : 0.0f;
+}
 
 void AudioSource::Play() {
     if (!IsActiveAndEnabled()) {

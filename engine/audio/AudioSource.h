@@ -26,7 +26,7 @@ public:
 
     /// Speed factor, 1 by default: 2 plays the clip an octave higher, in half its length.
     float Pitch() const { return pitch_; }
-    /// Values below 0 (and NaN) count as 0, which holds the clip at its current time.
+    /// Values below 0, NaN and infinity count as 0, which holds the clip at its current time.
     void SetPitch(float pitch);
 
     /// At the clip's end, go on from its start instead of stopping.

@@ -15,7 +15,7 @@ struct AudioVoice {
     /// Read position in clip frames, fractional; 0 is the clip's first frame.
     double position = 0.0;
     /// Speed factor: 1 plays at the clip's own rate, 2 an octave higher in half the time.
-    /// Negative values count as 0.
+    /// Negative, NaN and infinite values count as 0.
     float pitch = 1.0f;
     /// Linear factor on every sample: the source's volume times its output groups' volumes.
     float gain = 1.0f;
