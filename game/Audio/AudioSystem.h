@@ -39,7 +39,9 @@ namespace Kolvex::Systems::Audio {
 ///    sound's clips still moves on when a clip was picked.
 ///  - A play before Initialize, or after the parent was destroyed with its scene, makes the
 ///    parent first, so every source stays under the parent that Initialize clears.
-/// Main thread only; the plays run as routines on the World's scheduler.
+/// Sources are destroyed with the World's deferred Destroy, at the end of the frame; one
+/// condemned already counts as gone. Main thread only; the plays run as routines on the
+/// World's scheduler.
 class AudioSystem : public Trelk::Systems::Core::TrelkSystem {
 public:
     /// Template of every source (a component of a template or scene object).

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -95,6 +97,40 @@ TEST(AudioStream, WorldPublishesPlayingSourcesThroughTheirGroups) {
     t.Frames(1);
     stream.Render(out, 2, 48000);
     EXPECT_EQ(out, Samples(8, 0.0f));
+}
+
+// The device's side on a thread of its own while the main thread plays a new clip every frame
+// and destroys the one before: every sample rendered is a sample of live data (ASan checks the
+// reads) and in range. No timing is asserted; the threads overlap as they happen to.
+TEST(AudioStream, RendersOnAnotherThreadWhileTheMainThreadReplacesClips) {
+    testing_support::TestWorld t;
+    auto& source = t.world.CreateSceneObject("Source").AddComponent<engine::AudioSource>();
+    source.SetLoop(true);
+    engine::AudioStream& stream = t.world.GetModule<engine::AudioPlayback>().Stream();
+    std::atomic<bool> done{false};
+    std::atomic<int> outOfRange{0};
+    std::thread device([&] {
+        Samples out(256);
+        while (!done.load()) {
+            stream.Render(out, 2, 48000);
+            for (float sample : out) {
+                if (!(sample >= 0.0f && sample <= 0.5f)) ++outOfRange;
+            }
+        }
+    });
+    engine::AudioClip* previous = nullptr;
+    for (int frame = 0; frame < 300; ++frame) {
+        auto& clip = t.world.CreateAsset<engine::AudioClip>("Clip");
+        clip.SetData(Samples(480, 0.5f), 1, 48000);
+        source.SetClip(&clip);
+        source.Play();
+        if (previous != nullptr) t.world.DestroyImmediate(*previous);
+        previous = &clip;
+        t.Frames(1);
+    }
+    done = true;
+    device.join();
+    EXPECT_EQ(outOfRange.load(), 0);
 }
 
 }  // namespace
