@@ -121,6 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 100,
                 {0.1f, 0.2f, 0.3f, 0.1f, 0.2f, 0.3f, 0.1f}},
+        // A step longer than the clip lands where its remainder takes it: 4 frames of a 3-frame
+        // loop is 1 frame on.
+        MixCase{"StepBeyondTheClipWrapsWhenLooping",
+                {Voice(Data({0.1f, 0.2f, 0.3f}, 1, 100), 4.0f, 1.0f, true)},
+                4,
+                1,
+                100,
+                {0.1f, 0.2f, 0.3f, 0.1f}},
         MixCase{"NoVoicesIsSilence", {}, 2, 2, 48000, {0.0f, 0.0f, 0.0f, 0.0f}},
         MixCase{"UnsupportedChannelCountIsSilence",
                 {Voice(Data(Samples(8, 1.0f), 1, 100))},
