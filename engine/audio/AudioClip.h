@@ -18,6 +18,7 @@ struct AudioClipData {
     /// Frames per second; positive.
     int sampleRate = 1;
 
+    /// Frames held: the sample count over the channel count.
     std::size_t FrameCount() const { return samples.size() / static_cast<std::size_t>(channels); }
 };
 

@@ -8,6 +8,7 @@ namespace Kolvex::Systems::Audio {
 /// so calls chain. Offered to other code; the audio system itself does not use them.
 class AudioSourceExtensions {
 public:
+    /// Looping on or off.
     static engine::AudioSource& SetLoop(engine::AudioSource& source, bool loop) {
         source.SetLoop(loop);
         return source;
@@ -17,6 +18,7 @@ public:
         source.SetVolume(volume);
         return source;
     }
+    /// Speed factor, 1 for the clip's own (negative counts as 0).
     static engine::AudioSource& SetPitch(engine::AudioSource& source, float pitch) {
         source.SetPitch(pitch);
         return source;
