@@ -30,6 +30,7 @@ class RectTransform;
 /// and pointer routing.
 class Canvas final : public Component {
 public:
+    /// Overlay by default.
     RenderMode GetRenderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
     /// The camera of camera mode; unused by overlay canvases.

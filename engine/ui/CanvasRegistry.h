@@ -22,7 +22,9 @@ public:
     /// order, ties in the order they were enabled. Pointer routing reads it front to back.
     void DrawOrder(std::vector<Canvas*>& out) const;
 
+    /// Lists a canvas (Canvas::OnEnable calls it); listing it twice keeps one entry.
     void Add(Canvas& canvas);
+    /// Takes a canvas off the list (Canvas::OnDisable calls it).
     void Remove(Canvas& canvas);
 
 private:

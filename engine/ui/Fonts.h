@@ -15,6 +15,7 @@ public:
     explicit Fonts(World& world)
         : WorldModule(world), metrics_(std::make_unique<FixedFontMetrics>()) {}
 
+    /// The metrics text layout measures with now.
     const FontMetrics& Metrics() const { return *metrics_; }
     /// Replaces the metrics (nullptr restores the fixed ones); every text lays out again.
     void SetMetrics(std::unique_ptr<FontMetrics> metrics) {

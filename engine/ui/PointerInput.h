@@ -72,6 +72,7 @@ public:
     /// The drag threshold a new module starts with, in pixels.
     static constexpr float kDefaultDragThreshold = 10.0f;
 
+    /// Made by World::GetModule; no pointer is down and nothing is queued.
     explicit PointerInput(World& world);
 
     /// Queues a press of pointer `pointerId` at a screen position.

@@ -29,6 +29,7 @@ public:
     /// False by default.
     bool WholeNumbers() const { return wholeNumbers_; }
     void SetWholeNumbers(bool wholeNumbers);
+    /// 0 by default; always within the range once set.
     float Value() const { return value_; }
     /// NaN is ignored.
     void SetValue(float value);

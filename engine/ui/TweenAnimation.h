@@ -19,6 +19,7 @@ namespace engine {
 /// disabling it does not.
 class TweenAnimation final : public Component {
 public:
+    /// What is animated; LocalMove by default. Change it only while the animation is stopped.
     TweenAnimationType Type() const { return type_; }
     void SetType(TweenAnimationType type) { type_ = type; }
     /// The end of a LocalMove, in the parent's space.

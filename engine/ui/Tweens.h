@@ -53,8 +53,8 @@ public:
 
     /// Kills every tween of `target` (the object a tween was made for); returns how many.
     std::size_t KillTweensOf(const Object& target);
-    /// Number of tweens that have neither completed nor been killed (nor lost their target
-    /// since the last step).
+    /// Number of tweens that have neither completed nor been killed; one whose target was
+    /// destroyed counts until the next step ends it.
     std::size_t ActiveCount() const { return activeCount_; }
 
     /// Advances the tweens at FramePhase::Animation.
