@@ -47,6 +47,18 @@ void StepTweens(engine::World& world, engine::Tweens& tweens) {
     world.GetClock().EndFrame();
 }
 
+// Times the Animation steps of `tweens`, all of which must run throughout.
+void TimeSteps(benchmark::State& state, engine::World& world, engine::Tweens& tweens) {
+    StepTweens(world, tweens);  // the first step, outside the timing
+    const uint64_t before = AllocationCount();
+    for (auto _ : state) {
+        StepTweens(world, tweens);
+        benchmark::ClobberMemory();
+    }
+    ReportPerTween(state, AllocationCount() - before);
+    if (tweens.ActiveCount() != kTweens) state.SkipWithError("a tween ended");
+}
+
 // Fades of 1,000 canvas groups: the cheapest write, so the step's own cost shows.
 void BM_Tweens_Fades(benchmark::State& state) {
     engine::World world;
@@ -56,14 +68,7 @@ void BM_Tweens_Fades(benchmark::State& state) {
                           .AddComponent<engine::CanvasGroup>();
         tweens.FadeAlpha(group, 0.0f, kForever).SetEase(engine::Ease::Linear);
     }
-    StepTweens(world, tweens);
-    const uint64_t before = AllocationCount();
-    for (auto _ : state) {
-        StepTweens(world, tweens);
-        benchmark::ClobberMemory();
-    }
-    ReportPerTween(state, AllocationCount() - before);
-    if (tweens.ActiveCount() != kTweens) state.SkipWithError("a tween ended");
+    TimeSteps(state, world, tweens);
 }
 BENCHMARK(BM_Tweens_Fades);
 
@@ -80,14 +85,7 @@ void BM_Tweens_UiMoves(benchmark::State& state) {
             "Box" + std::to_string(i), &screen.GetTransform());
         tweens.MoveLocal(box.GetTransform(), {100.0f, static_cast<float>(i), 0.0f}, kForever);
     }
-    StepTweens(world, tweens);
-    const uint64_t before = AllocationCount();
-    for (auto _ : state) {
-        StepTweens(world, tweens);
-        benchmark::ClobberMemory();
-    }
-    ReportPerTween(state, AllocationCount() - before);
-    if (tweens.ActiveCount() != kTweens) state.SkipWithError("a tween ended");
+    TimeSteps(state, world, tweens);
 }
 BENCHMARK(BM_Tweens_UiMoves);
 

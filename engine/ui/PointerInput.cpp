@@ -166,32 +166,28 @@ void PointerInput::UpdateOver(Pointer& pointer, SceneObject* hit, const PointerE
     pointer.over.swap(now);
 }
 
-template <class Handler>
-SceneObject* PointerInput::FindHandler(SceneObject* start) {
+template <class Match>
+SceneObject* PointerInput::FindNearest(SceneObject* start, Match matches) {
     for (Transform* t = start != nullptr ? &start->GetTransform() : nullptr; t != nullptr;
          t = t->Parent()) {
         for (Component* c : t->GetSceneObject().Components()) {
-            if (c->IsActiveAndEnabled() && dynamic_cast<Handler*>(c) != nullptr) {
-                return &t->GetSceneObject();
-            }
+            if (c->IsActiveAndEnabled() && matches(c)) return &t->GetSceneObject();
         }
     }
     return nullptr;
 }
 
+template <class Handler>
+SceneObject* PointerInput::FindHandler(SceneObject* start) {
+    return FindNearest(start, [](Component* c) { return dynamic_cast<Handler*>(c) != nullptr; });
+}
+
 SceneObject* PointerInput::FindDragHandler(SceneObject* start) {
-    for (Transform* t = start != nullptr ? &start->GetTransform() : nullptr; t != nullptr;
-         t = t->Parent()) {
-        for (Component* c : t->GetSceneObject().Components()) {
-            if (!c->IsActiveAndEnabled()) continue;
-            if (dynamic_cast<BeginDragHandler*>(c) != nullptr ||
-                dynamic_cast<DragHandler*>(c) != nullptr ||
-                dynamic_cast<EndDragHandler*>(c) != nullptr) {
-                return &t->GetSceneObject();
-            }
-        }
-    }
-    return nullptr;
+    return FindNearest(start, [](Component* c) {
+        return dynamic_cast<BeginDragHandler*>(c) != nullptr ||
+               dynamic_cast<DragHandler*>(c) != nullptr ||
+               dynamic_cast<EndDragHandler*>(c) != nullptr;
+    });
 }
 
 template <class Handler>

@@ -123,6 +123,9 @@ private:
     void DoMove(Pointer& pointer, Vector2 delta);
     void DoRelease(Pointer& pointer, Vector2 delta);
     void UpdateOver(Pointer& pointer, SceneObject* hit, const PointerEventData& data);
+    // The nearest object from `start` up with an active, enabled component that matches.
+    template <class Match>
+    static SceneObject* FindNearest(SceneObject* start, Match matches);
     template <class Handler>
     static SceneObject* FindHandler(SceneObject* start);
     static SceneObject* FindDragHandler(SceneObject* start);

@@ -8,10 +8,13 @@
 
 namespace engine {
 
-Object* TweenAnimation::Target() const {
-    if (type_ != TweenAnimationType::Fade) return &GetTransform();
-    if (auto* group = GetSceneObject().GetComponent<CanvasGroup>()) return group;
-    return GetSceneObject().GetComponent<Graphic>();
+CanvasGroup* TweenAnimation::FadeGroup() const {
+    return GetSceneObject().GetComponent<CanvasGroup>();
+}
+
+Graphic* TweenAnimation::FadeGraphic() const {
+    // A canvas group, when there is one, is what a fade drives.
+    return FadeGroup() == nullptr ? GetSceneObject().GetComponent<Graphic>() : nullptr;
 }
 
 void TweenAnimation::Capture() {
@@ -21,14 +24,13 @@ void TweenAnimation::Capture() {
         startPosition_ = GetTransform().LocalPosition();
         startScale_ = GetTransform().LocalScale();
     }
-    if (!alphaCaptured_) {
-        if (auto* group = GetSceneObject().GetComponent<CanvasGroup>()) {
-            startAlpha_ = group->Alpha();
-            alphaCaptured_ = true;
-        } else if (auto* graphic = GetSceneObject().GetComponent<Graphic>()) {
-            startAlpha_ = graphic->GetColor().a;
-            alphaCaptured_ = true;
-        }
+    if (alphaCaptured_) return;
+    if (const CanvasGroup* group = FadeGroup()) {
+        startAlpha_ = group->Alpha();
+        alphaCaptured_ = true;
+    } else if (const Graphic* graphic = FadeGraphic()) {
+        startAlpha_ = graphic->GetColor().a;
+        alphaCaptured_ = true;
     }
 }
 
@@ -42,9 +44,9 @@ void TweenAnimation::ApplyStart() {
             GetTransform().SetLocalScale(startScale_);
             break;
         case TweenAnimationType::Fade:
-            if (auto* group = GetSceneObject().GetComponent<CanvasGroup>()) {
+            if (CanvasGroup* group = FadeGroup()) {
                 group->SetAlpha(startAlpha_);
-            } else if (auto* graphic = GetSceneObject().GetComponent<Graphic>()) {
+            } else if (Graphic* graphic = FadeGraphic()) {
                 Color color = graphic->GetColor();
                 color.a = startAlpha_;
                 graphic->SetColor(color);
@@ -68,12 +70,6 @@ void TweenAnimation::Restart() {
 void TweenAnimation::PlayForward() {
     if (tween_.IsActive() || atEnd_) return;
     Capture();
-    Object* target = Target();
-    if (target == nullptr) {
-        GetWorld().GetLog().Error("TweenAnimation on '" + GetSceneObject().Name() +
-                                  "' finds no canvas group or graphic to fade");
-        return;
-    }
     Tweens& tweens = GetWorld().GetModule<Tweens>();
     switch (type_) {
         case TweenAnimationType::LocalMove:
@@ -83,10 +79,13 @@ void TweenAnimation::PlayForward() {
             tween_ = tweens.ScaleUniform(GetTransform(), endValue_, duration_);
             break;
         case TweenAnimationType::Fade:
-            if (auto* group = dynamic_cast<CanvasGroup*>(target)) {
+            if (CanvasGroup* group = FadeGroup()) {
                 tween_ = tweens.FadeAlpha(*group, endValue_, duration_);
+            } else if (Graphic* graphic = FadeGraphic()) {
+                tween_ = tweens.FadeAlpha(*graphic, endValue_, duration_);
             } else {
-                tween_ = tweens.FadeAlpha(*static_cast<Graphic*>(target), endValue_, duration_);
+                GetWorld().GetLog().Error("TweenAnimation on '" + GetSceneObject().Name() +
+                                          "' finds no canvas group or graphic to fade");
             }
             break;
     }

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
+
 /// An animation set up on an object (in the editor, or by a template): one tween of the
 /// object's own transform, canvas group or graphic from its start state to an end value.
 ///
@@ -54,8 +57,9 @@ protected:
     void OnDestroy() override { tween_.Kill(); }
 
 private:
-    // The object the tween drives, or nullptr when a fade finds nothing to fade.
-    Object* Target() const;
+    // What a fade drives: the canvas group, else the graphic; at most one is not nullptr.
+    CanvasGroup* FadeGroup() const;
+    Graphic* FadeGraphic() const;
     void Capture();
     void ApplyStart();
     void Reached() { atEnd_ = true; }
