@@ -27,12 +27,13 @@ namespace engine {
 ///
 /// The order of one frame (Step), which every timing rule of the game leans on:
 ///  1. Input: pointer input queued since the last frame is delivered (press, move, release,
-///     click, drags), so handlers run before any update of the frame;
+///     click, drags; see engine/ui/PointerInput.h), so handlers run before any update of the
+///     frame;
 ///  2. Physics: the fixed physics steps due by now (the vehicle layer, the physics step, then
 ///     contact calls);
 ///  3. Start calls, then every component's Update (see Component);
 ///  4. the scheduler's per-frame step, then the slow-update step when due (see Scheduler);
-///  5. Animation: tweens advance on the scaled clock;
+///  5. Animation: tweens advance on the scaled clock (engine/ui/Tweens.h);
 ///  6. deferred destroys;
 ///  7. Present: the front end draws, and audio hands the device a snapshot of its sources.
 /// Phases 1, 2, 5 and 7 run the modules (WorldModule) in the order they were made; a World
