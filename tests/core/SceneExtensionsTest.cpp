@@ -43,9 +43,10 @@ protected:
         return names;
     }
 
+    // Before the World, which destroys the scene (and so writes here) when it ends.
+    DestroyOrder destroyed;
     testing_support::TestWorld t;
     SceneObject& root = t.world.CreateSceneObject("Root");
-    DestroyOrder destroyed;
 };
 
 TEST_F(SceneExtensionsTest, DestroyChildrenGoesInChildOrderAndFromLastInReverse) {
