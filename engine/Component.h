@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/Scheduler.h"
 
 namespace engine {
 
@@ -32,6 +35,9 @@ class Transform;
 ///    the whole hierarchy, parent first; then the objects are freed and every Ref to them reads
 ///    empty.
 ///  - OnApplicationPause and OnApplicationQuit reach every active and enabled component.
+///  - Routines the component owns (StartRoutine) run while its object is active in the
+///    hierarchy, enabled or not; deactivating the object or destroying the component stops them
+///    for good (they do not resume on reactivation). Disabling only the component leaves them.
 /// A lifecycle call that throws is reported in the engine's error log; the engine goes on.
 class Component : public Object {
 public:
@@ -43,6 +49,16 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled and on a scene object that is active in the hierarchy.
     bool IsActiveAndEnabled() const;
+
+    /// Starts a routine owned by this component in the World's scheduler (its first step runs
+    /// at once; see Scheduler) and returns its handle. It stops as the lifecycle rules above say.
+    /// On an object inactive in the hierarchy, or one being destroyed, nothing starts: an error
+    /// is logged and the empty handle returned.
+    TaskHandle StartRoutine(Routine routine, Segment segment = Segment::PerFrame);
+    /// Stops one of this component's routines; any other handle is ignored.
+    void StopRoutine(TaskHandle handle);
+    /// Stops every routine this component owns.
+    void StopAllRoutines();
 
 protected:
     Component() = default;
@@ -70,7 +86,8 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool startQueued_ = false;
     bool destroying_ = false;
-    std::size_t orderIndex_ = 0;  // place in the World's creation-order list
+    std::size_t orderIndex_ = 0;        // place in the World's creation-order list
+    std::vector<TaskHandle> routines_;  // owned routines; finished ones pruned at each start
 };
 
 }  // namespace engine

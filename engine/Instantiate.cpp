@@ -24,7 +24,9 @@ SceneObject& World::Instantiate(const SceneObject& original, Transform* parent) 
     // Pass 1: build the copy's structure, with fresh components and no lifecycle calls.
     auto build = [&](auto& self, const SceneObject& source, Transform* copyParent,
                      bool asTemplate) -> SceneObject& {
-        SceneObject& copy = NewSceneObject(source.Name(), copyParent, asTemplate);
+        // The copy's transform is of the original's type (a RectTransform stays one).
+        SceneObject& copy =
+            NewSceneObject(source.Name(), copyParent, asTemplate, source.transform_->makeSameType_);
         copy.layer_ = source.layer_;
         copy.activeSelf_ = source.activeSelf_;
         copies.push_back(&copy);

@@ -16,7 +16,7 @@ void Transform::VisitFields(FieldVisitor& visitor) {
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
     for (const Transform* t = this; t != nullptr; t = t->parent_) {
-        p = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, p);
+        p = t->LocalPosition() + t->LocalRotation() * Vector3::Scale(t->LocalScale(), p);
     }
     return p;
 }
@@ -27,22 +27,23 @@ float InverseScale(float s) { return s != 0.0f ? 1.0f / s : 0.0f; }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     if (parent_ != nullptr) p = parent_->InverseTransformPoint(p);
-    const Vector3 unrotated = localRotation_.Inverse() * (p - localPosition_);
-    return Vector3::Scale(unrotated, {InverseScale(localScale_.x), InverseScale(localScale_.y),
-                                      InverseScale(localScale_.z)});
+    const Vector3 unrotated = LocalRotation().Inverse() * (p - LocalPosition());
+    const Vector3 scale = LocalScale();
+    return Vector3::Scale(unrotated,
+                          {InverseScale(scale.x), InverseScale(scale.y), InverseScale(scale.z)});
 }
 
 Vector3 Transform::Position() const {
-    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+    return parent_ != nullptr ? parent_->TransformPoint(LocalPosition()) : LocalPosition();
 }
 
 void Transform::SetPosition(Vector3 position) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
-    Quaternion q = localRotation_;
-    for (const Transform* t = parent_; t != nullptr; t = t->parent_) q = t->localRotation_ * q;
+    Quaternion q = LocalRotation();
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) q = t->LocalRotation() * q;
     return q;
 }
 
@@ -53,9 +54,9 @@ void Transform::SetRotation(Quaternion rotation) {
 }
 
 Vector3 Transform::LossyScale() const {
-    Vector3 s = localScale_;
+    Vector3 s = LocalScale();
     for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
-        s = Vector3::Scale(s, t->localScale_);
+        s = Vector3::Scale(s, t->LocalScale());
     }
     return s;
 }

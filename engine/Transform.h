@@ -13,6 +13,10 @@ namespace engine {
 /// rotation and scale. Every scene object has exactly one, made with the object. Positions are in
 /// world units. A point of a child reaches its parent's space by scale, then rotation, then
 /// translation; world placement composes that up the chain of parents.
+///
+/// A derived transform (the UI's RectTransform) may work out its local placement from other
+/// settings: the local position, rotation and scale are read, and the position written,
+/// through virtual accessors, which every world computation here uses too.
 class Transform : public Component {
 public:
     /// The parent, or nullptr for a root object.
@@ -31,24 +35,24 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
 
-    Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    virtual Vector3 LocalPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vector3 position) { localPosition_ = position; }
     /// World position.
     Vector3 Position() const;
     void SetPosition(Vector3 position);
 
     /// Rotation relative to the parent.
-    Quaternion LocalRotation() const { return localRotation_; }
+    virtual Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.Normalized(); }
     /// World rotation: the parents' rotations composed with the local one.
     Quaternion Rotation() const;
     void SetRotation(Quaternion rotation);
     /// Local rotation as Euler angles in degrees (see Quaternion::Euler for the order).
-    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    Vector3 LocalEulerAngles() const { return LocalRotation().EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     /// Scale relative to the parent, per axis; (1, 1, 1) by default.
-    Vector3 LocalScale() const { return localScale_; }
+    virtual Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) { localScale_ = scale; }
     /// The product of the local scales up the chain (exact unless a rotated parent scales
     /// its axes differently, which skews and has no per-axis answer).

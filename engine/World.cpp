@@ -101,10 +101,11 @@ void World::UnloadAsset(Asset& asset) {
 
 // ----- scene objects and components -----
 
-SceneObject& World::NewSceneObject(std::string name, Transform* parent, bool isTemplate) {
+SceneObject& World::NewSceneObject(std::string name, Transform* parent, bool isTemplate,
+                                   Component::Factory makeTransform) {
     SceneObject& object = Adopt(std::unique_ptr<SceneObject>(new SceneObject()), std::move(name));
     object.isTemplate_ = isTemplate || (parent != nullptr && parent->GetSceneObject().isTemplate_);
-    auto& transform = static_cast<Transform&>(SceneObject::MakeComponent<Transform>(object));
+    auto& transform = static_cast<Transform&>(makeTransform(object));
     object.transform_ = &transform;
     if (parent != nullptr) {
         transform.parent_ = parent;
@@ -115,14 +116,11 @@ SceneObject& World::NewSceneObject(std::string name, Transform* parent, bool isT
     return object;
 }
 
-SceneObject& World::CreateSceneObject(std::string name, Transform* parent) {
-    SceneObject& object = NewSceneObject(std::move(name), parent, false);
+SceneObject& World::CreateSceneObjectWith(std::string name, Transform* parent,
+                                          Component::Factory makeTransform) {
+    SceneObject& object = NewSceneObject(std::move(name), parent, false, makeTransform);
     if (object.ActiveInHierarchy()) Activate(object);
     return object;
-}
-
-SceneObject& World::CreateTemplate(std::string name, Transform* parent) {
-    return NewSceneObject(std::move(name), parent, true);
 }
 
 Component& World::AdoptComponent(SceneObject& owner, std::unique_ptr<Component> component) {
@@ -244,7 +242,10 @@ void World::Deactivate(SceneObject& root) {
         if (object == nullptr) continue;
         std::vector<RefBase> components(object->components_.begin(), object->components_.end());
         for (RefBase& cref : components) {
-            if (auto* c = static_cast<Component*>(cref.GetObject())) DisableComponent(*c);
+            auto* c = static_cast<Component*>(cref.GetObject());
+            if (c == nullptr) continue;
+            DisableComponent(*c);
+            c->StopAllRoutines();  // owned routines end with the object's activity
         }
     }
 }
@@ -298,6 +299,7 @@ void World::DestroySceneObjectNow(SceneObject& root) {
                 if (comp == nullptr || comp->destroying_) continue;
                 comp->destroying_ = true;
                 if (comp->awoken_) Guarded(*comp, "OnDestroy", [&] { comp->OnDestroy(); });
+                comp->StopAllRoutines();
             }
         }
     }
@@ -328,6 +330,7 @@ void World::DestroyComponentNow(Component& component) {
     component.destroying_ = true;
     if (component.awoken_) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
     if (!registry_.IsLive(id)) return;
+    component.StopAllRoutines();
     auto& list = component.sceneObject_->components_;
     list.erase(std::remove(list.begin(), list.end(), &component), list.end());
     ForgetComponent(component);

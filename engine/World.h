@@ -65,9 +65,13 @@ public:
     void UnloadAsset(Asset& asset);
 
     // ----- scene -----
-    /// Makes an active scene object with only a transform, under `parent` or as a root.
+    /// Makes an active scene object with only a transform, under `parent` or as a root. The
+    /// transform is of type T: Transform, or a type derived from it (the UI's RectTransform).
+    template <class T = Transform>
     SceneObject& CreateSceneObject(std::string name, Transform* parent = nullptr);
-    /// Makes a template object: never run, only copied by Instantiate.
+    /// Makes a template object, with a transform of type T: never run, only copied by
+    /// Instantiate, which gives each copy a transform of the same type.
+    template <class T = Transform>
     SceneObject& CreateTemplate(std::string name, Transform* parent = nullptr);
     /// Copies the hierarchy of `original` into the scene under `parent` (or as a root).
     /// Serialized fields are copied; references to objects inside the copied hierarchy point to
@@ -143,7 +147,10 @@ private:
 
     template <class T>
     T& Adopt(std::unique_ptr<T> object, std::string name);
-    SceneObject& NewSceneObject(std::string name, Transform* parent, bool isTemplate);
+    SceneObject& NewSceneObject(std::string name, Transform* parent, bool isTemplate,
+                                Component::Factory makeTransform);
+    SceneObject& CreateSceneObjectWith(std::string name, Transform* parent,
+                                       Component::Factory makeTransform);
     Component& AdoptComponent(SceneObject& owner, std::unique_ptr<Component> component);
 
     void Activate(SceneObject& object);
@@ -213,6 +220,18 @@ T& World::CreateAsset(std::string name) {
     T& asset = Adopt(std::make_unique<T>(), std::move(name));
     assets_.push_back(&asset);
     return asset;
+}
+
+template <class T>
+SceneObject& World::CreateSceneObject(std::string name, Transform* parent) {
+    static_assert(std::is_base_of_v<Transform, T>, "a scene object's transform is a Transform");
+    return CreateSceneObjectWith(std::move(name), parent, &SceneObject::MakeComponent<T>);
+}
+
+template <class T>
+SceneObject& World::CreateTemplate(std::string name, Transform* parent) {
+    static_assert(std::is_base_of_v<Transform, T>, "a scene object's transform is a Transform");
+    return NewSceneObject(std::move(name), parent, true, &SceneObject::MakeComponent<T>);
 }
 
 template <class T>

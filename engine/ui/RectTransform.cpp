@@ -1,0 +1,128 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/FieldVisitor.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+RectTransform::Placement RectTransform::Place(const Rect& parentRect, Vector2 anchorMin,
+                                              Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta,
+                                              Vector2 anchoredPosition) {
+    const Vector2 parentSize = parentRect.Size();
+    const Vector2 span = anchorMax - anchorMin;
+    // The point between the anchors picked by the pivot's fractions; the pivot sits there plus
+    // the anchored position, whatever the size.
+    const Vector2 reference{anchorMin.x + span.x * pivot.x, anchorMin.y + span.y * pivot.y};
+    return {parentRect.Min() + Vector2::Scale(parentSize, reference) + anchoredPosition,
+            Vector2::Scale(parentSize, span) + sizeDelta};
+}
+
+const Canvas* RectTransform::DrivingCanvas() const {
+    return canvas_ != nullptr && canvas_->IsRootCanvas() ? canvas_ : nullptr;
+}
+
+Rect RectTransform::ParentRect() const {
+    const auto* parent = dynamic_cast<const RectTransform*>(Parent());
+    return parent != nullptr ? parent->GetRect() : Rect{};
+}
+
+Rect RectTransform::GetRect() const {
+    Vector2 size;
+    if (const Canvas* canvas = DrivingCanvas()) {
+        size = canvas->CanvasSize();
+    } else {
+        size =
+            Place(ParentRect(), anchorMin_, anchorMax_, pivot_, sizeDelta_, anchoredPosition_).size;
+    }
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector3 RectTransform::LocalPosition() const {
+    if (const Canvas* canvas = DrivingCanvas()) return canvas->DrivenPlacement(*this).position;
+    const Vector2 p =
+        Place(ParentRect(), anchorMin_, anchorMax_, pivot_, sizeDelta_, anchoredPosition_)
+            .pivotPosition;
+    return {p.x, p.y, Transform::LocalPosition().z};
+}
+
+void RectTransform::SetLocalPosition(Vector3 position) {
+    if (DrivingCanvas() != nullptr) return;  // the canvas places its own object
+    const Vector2 current =
+        Place(ParentRect(), anchorMin_, anchorMax_, pivot_, sizeDelta_, {}).pivotPosition;
+    anchoredPosition_ = Vector2{position.x, position.y} - current;
+    Transform::SetLocalPosition(position);
+}
+
+Quaternion RectTransform::LocalRotation() const {
+    if (const Canvas* canvas = DrivingCanvas()) return canvas->DrivenPlacement(*this).rotation;
+    return Transform::LocalRotation();
+}
+
+Vector3 RectTransform::LocalScale() const {
+    if (const Canvas* canvas = DrivingCanvas()) return canvas->DrivenPlacement(*this).scale;
+    return Transform::LocalScale();
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    const Rect r = GetRect();
+    return {TransformPoint({r.x, r.y, 0.0f}), TransformPoint({r.x, r.y + r.height, 0.0f}),
+            TransformPoint({r.x + r.width, r.y + r.height, 0.0f}),
+            TransformPoint({r.x + r.width, r.y, 0.0f})};
+}
+
+Canvas* RectTransform::RootCanvas() const {
+    Canvas* root = nullptr;
+    for (const Transform* t = this; t != nullptr; t = t->Parent()) {
+        const auto* rect = dynamic_cast<const RectTransform*>(t);
+        if (rect != nullptr && rect->canvas_ != nullptr) root = rect->canvas_;
+    }
+    return root;
+}
+
+Vector2 RectTransform::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {
+    if (camera == nullptr) return {worldPoint.x, worldPoint.y};
+    const Vector3 screen = camera->WorldToScreenPoint(worldPoint);
+    return {screen.x, screen.y};
+}
+
+Rect RectTransform::ScreenRect() const {
+    const Canvas* canvas = RootCanvas();
+    const Camera* camera = canvas != nullptr ? canvas->EventCamera() : nullptr;
+    Vector2 min{INFINITY, INFINITY};
+    Vector2 max{-INFINITY, -INFINITY};
+    for (const Vector3& corner : GetWorldCorners()) {
+        const Vector2 p = WorldToScreenPoint(camera, corner);
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint,
+                                                              const Camera* camera) const {
+    // Overlay: the line through the pixel along world z, met wherever it crosses the plane.
+    const Ray ray = camera != nullptr ? camera->ScreenPointToRay(screenPoint)
+                                      : Ray{{screenPoint.x, screenPoint.y, 0.0f}, {0, 0, 1}};
+    // Two points of the ray carried into local space give its local direction, scale included.
+    const Vector3 origin = InverseTransformPoint(ray.origin);
+    const Vector3 direction = InverseTransformPoint(ray.origin + ray.direction) - origin;
+    if (std::fabs(direction.z) < 1e-9f) return std::nullopt;
+    const float distance = -origin.z / direction.z;
+    if (camera != nullptr && distance < 0.0f) return std::nullopt;
+    return Vector2{origin.x + direction.x * distance, origin.y + direction.y * distance};
+}
+
+void RectTransform::VisitFields(FieldVisitor& visitor) {
+    Transform::VisitFields(visitor);
+    visitor.Field("anchorMin", anchorMin_);
+    visitor.Field("anchorMax", anchorMax_);
+    visitor.Field("pivot", pivot_);
+    visitor.Field("sizeDelta", sizeDelta_);
+    visitor.Field("anchoredPosition", anchoredPosition_);
+}
+
+}  // namespace engine
