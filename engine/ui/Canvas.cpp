@@ -11,7 +11,7 @@
 namespace engine {
 
 void Canvas::Awake() {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = RectTransform::Of(&GetTransform());
     if (rect == nullptr) {
         GetWorld().GetLog().Error("Canvas on '" + GetSceneObject().Name() +
                                   "' needs a RectTransform; it shows nothing");
@@ -21,7 +21,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnDestroy() {
-    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform()); rect && rect->canvas_ == this) {
+    if (auto* rect = RectTransform::Of(&GetTransform()); rect && rect->canvas_ == this) {
         rect->canvas_ = nullptr;
     }
 }
@@ -31,14 +31,14 @@ void Canvas::OnDisable() { GetWorld().GetModule<CanvasRegistry>().Remove(*this);
 
 bool Canvas::IsRootCanvas() const {
     for (const Transform* t = GetTransform().Parent(); t != nullptr; t = t->Parent()) {
-        const auto* rect = dynamic_cast<const RectTransform*>(t);
+        const auto* rect = RectTransform::Of(t);
         if (rect != nullptr && rect->OwnCanvas() != nullptr) return false;
     }
     return true;
 }
 
 Camera* Canvas::EventCamera() const {
-    const RectTransform* rect = dynamic_cast<const RectTransform*>(&GetTransform());
+    const RectTransform* rect = RectTransform::Of(&GetTransform());
     const Canvas* root = rect != nullptr ? rect->RootCanvas() : nullptr;
     if (root == nullptr) root = this;
     if (root->renderMode_ != RenderMode::ScreenSpaceCamera) return nullptr;

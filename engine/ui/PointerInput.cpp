@@ -24,10 +24,10 @@ bool Contains(const std::vector<RefBase>& refs, const Object* object) {
                        [object](const RefBase& r) { return r.GetObject() == object; });
 }
 
-// Divides by a scale, leaving an axis alone where the scale is 0: only z can be 0 here, and
-// squashing an object flat along z leaves where its plane is crossed unchanged.
-Vector3 Unscale(Vector3 v, Vector3 scale) {
-    return {v.x / scale.x, v.y / scale.y, scale.z != 0.0f ? v.z / scale.z : v.z};
+// The inverse of a scale, leaving an axis alone where the scale is 0: only z can be 0 here,
+// and squashing an object flat along z leaves where its plane is crossed unchanged.
+Vector3 InverseScale(Vector3 scale) {
+    return {1.0f / scale.x, 1.0f / scale.y, scale.z != 0.0f ? 1.0f / scale.z : 1.0f};
 }
 
 }  // namespace
@@ -225,7 +225,7 @@ PointerHit PointerInput::Raycast(Vector2 screenPosition) const {
     GetWorld().GetModule<CanvasRegistry>().DrawOrder(canvasOrder_);
     for (auto it = canvasOrder_.rbegin(); it != canvasOrder_.rend(); ++it) {
         Canvas* canvas = *it;
-        const auto* root = dynamic_cast<const RectTransform*>(&canvas->GetTransform());
+        const auto* root = RectTransform::Of(&canvas->GetTransform());
         if (root == nullptr) continue;
         Camera* camera = canvas->EventCamera();
         // Overlay: the line through the pixel along world z, crossing planes at any depth.
@@ -246,8 +246,10 @@ PointerHit PointerInput::Raycast(Vector2 screenPosition) const {
 
 const Graphic* PointerInput::HitInTree(const Transform& node, Vector3 origin, Vector3 direction,
                                        bool line, const Rect& parentRect, bool isRoot) const {
-    const auto* rect = dynamic_cast<const RectTransform*>(&node);
+    const RectTransform* rect = RectTransform::Of(&node);
     Vector3 position;
+    Vector3 scale;
+    Quaternion rotation;
     Rect own;
     if (rect != nullptr && !isRoot) {
         // Laid out here from the parent's rectangle, already at hand, instead of through the
@@ -259,21 +261,27 @@ const Graphic* PointerInput::HitInTree(const Transform& node, Vector3 origin, Ve
                     rect->Transform::LocalPosition().z};
         own = {-rect->Pivot().x * place.size.x, -rect->Pivot().y * place.size.y, place.size.x,
                place.size.y};
+        // Only a root canvas drives its rotation and scale, so below it the stored ones hold.
+        scale = rect->Transform::LocalScale();
+        rotation = rect->Transform::LocalRotation();
     } else {
         position = node.LocalPosition();
+        scale = node.LocalScale();
+        rotation = node.LocalRotation();
         if (rect != nullptr) own = rect->GetRect();
     }
-    const Vector3 scale = node.LocalScale();
     if (scale.x == 0.0f || scale.y == 0.0f) return nullptr;
     origin -= position;
-    const Quaternion rotation = node.LocalRotation();
     if (!(rotation == Quaternion::Identity())) {
         const Quaternion inverse = rotation.Inverse();
         origin = inverse * origin;
         direction = inverse * direction;
     }
-    origin = Unscale(origin, scale);
-    direction = Unscale(direction, scale);
+    if (!(scale == Vector3::One())) {  // most UI objects are unscaled
+        const Vector3 inverse = InverseScale(scale);
+        origin = Vector3::Scale(origin, inverse);
+        direction = Vector3::Scale(direction, inverse);
+    }
 
     for (std::size_t i = node.ChildCount(); i-- > 0;) {
         const Transform& child = node.GetChild(i);
@@ -281,12 +289,14 @@ const Graphic* PointerInput::HitInTree(const Transform& node, Vector3 origin, Ve
         if (const Graphic* hit = HitInTree(child, origin, direction, line, own, false)) return hit;
     }
     const Graphic* graphic = rect != nullptr ? rect->OwnGraphic() : nullptr;
-    if (graphic == nullptr || !graphic->Enabled() || !graphic->RaycastTarget()) return nullptr;
+    if (graphic == nullptr) return nullptr;
     if (std::fabs(direction.z) < 1e-12f) return nullptr;  // edge-on
     const float distance = -origin.z / direction.z;
     if (!line && distance < 0.0f) return nullptr;  // behind the camera
     const Vector2 local{origin.x + direction.x * distance, origin.y + direction.y * distance};
-    return own.Contains(local) ? graphic : nullptr;
+    // The graphic itself is read last: most graphics are missed, and it is another object.
+    if (!own.Contains(local) || !graphic->Enabled() || !graphic->RaycastTarget()) return nullptr;
+    return graphic;
 }
 
 }  // namespace engine

@@ -9,24 +9,12 @@
 
 namespace engine {
 
-RectTransform::Placement RectTransform::Place(const Rect& parentRect, Vector2 anchorMin,
-                                              Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta,
-                                              Vector2 anchoredPosition) {
-    const Vector2 parentSize = parentRect.Size();
-    const Vector2 span = anchorMax - anchorMin;
-    // The point between the anchors picked by the pivot's fractions; the pivot sits there plus
-    // the anchored position, whatever the size.
-    const Vector2 reference{anchorMin.x + span.x * pivot.x, anchorMin.y + span.y * pivot.y};
-    return {parentRect.Min() + Vector2::Scale(parentSize, reference) + anchoredPosition,
-            Vector2::Scale(parentSize, span) + sizeDelta};
-}
-
 const Canvas* RectTransform::DrivingCanvas() const {
     return canvas_ != nullptr && canvas_->IsRootCanvas() ? canvas_ : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
-    const auto* parent = dynamic_cast<const RectTransform*>(Parent());
+    const auto* parent = Of(Parent());
     return parent != nullptr ? parent->GetRect() : Rect{};
 }
 
@@ -77,7 +65,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 Canvas* RectTransform::RootCanvas() const {
     Canvas* root = nullptr;
     for (const Transform* t = this; t != nullptr; t = t->Parent()) {
-        const auto* rect = dynamic_cast<const RectTransform*>(t);
+        const auto* rect = Of(t);
         if (rect != nullptr && rect->canvas_ != nullptr) root = rect->canvas_;
     }
     return root;

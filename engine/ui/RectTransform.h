@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <typeinfo>
 
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
@@ -35,6 +36,14 @@ class Graphic;
 ///    the canvas's camera (see Canvas); its own anchors, size and position are then unused.
 class RectTransform final : public Transform {
 public:
+    /// The transform as a RectTransform, or nullptr for a plain one (or nullptr). A type compare,
+    /// cheaper than a dynamic cast, which layout and pointer routing do for every object.
+    static RectTransform* Of(Transform* t) {
+        return t != nullptr && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t)
+                                                                   : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) { return Of(const_cast<Transform*>(t)); }
+
     /// Lower-left anchor, in fractions of the parent's size; (0.5, 0.5) by default.
     Vector2 AnchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
@@ -78,7 +87,15 @@ public:
         Vector2 size;
     };
     static Placement Place(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax,
-                           Vector2 pivot, Vector2 sizeDelta, Vector2 anchoredPosition);
+                           Vector2 pivot, Vector2 sizeDelta, Vector2 anchoredPosition) {
+        const Vector2 parentSize = parentRect.Size();
+        const Vector2 span = anchorMax - anchorMin;
+        // The point between the anchors picked by the pivot's fractions; the pivot sits there
+        // plus the anchored position, whatever the size.
+        const Vector2 reference{anchorMin.x + span.x * pivot.x, anchorMin.y + span.y * pivot.y};
+        return {parentRect.Min() + Vector2::Scale(parentSize, reference) + anchoredPosition,
+                Vector2::Scale(parentSize, span) + sizeDelta};
+    }
     /// The parent's rectangle in the parent's local units; empty for a parent without one.
     Rect ParentRect() const;
 

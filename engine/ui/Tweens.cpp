@@ -18,6 +18,7 @@ constexpr std::size_t kInitialCapacity = 64;
 
 Tweens::Tweens(World& world) : WorldModule(world) {
     slots_.reserve(kInitialCapacity);
+    extras_.reserve(kInitialCapacity);
     free_.reserve(kInitialCapacity);
     active_.reserve(kInitialCapacity);
 }
@@ -46,13 +47,16 @@ TweenHandle Tweens::Start(Object& target, Property property, Vector3 to, float d
     } else {
         index = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
+        extras_.emplace_back();
         if (free_.capacity() < slots_.capacity()) free_.reserve(slots_.capacity());
     }
     Slot& slot = slots_[index];
     slot.target = &target;
     slot.targetId = target.Id();
-    slot.made = GetWorld().GetClock().Time();
-    slot.begin = slot.made;
+    Extra& extra = extras_[index];
+    extra.made = GetWorld().GetClock().Time();
+    extra.onComplete = {};
+    slot.begin = extra.made;
     // NaN and negative durations complete at the first write.
     slot.duration = duration > 0.0f ? duration : 0.0f;
     slot.inverseDuration = slot.duration > 0.0f ? 1.0f / slot.duration : 0.0f;
@@ -64,7 +68,6 @@ TweenHandle Tweens::Start(Object& target, Property property, Vector3 to, float d
     // property, in the same frame, does not start from the other's first write.
     slot.from = Read(slot);
     slot.started = true;
-    slot.onComplete = {};
     active_.push_back({index, slot.generation});
     ++activeCount_;
     return TweenHandle(this, index, slot.generation);
@@ -83,7 +86,7 @@ const Tweens::Slot* Tweens::Find(uint32_t index, uint32_t generation) const {
 void Tweens::Release(uint32_t index) {
     Slot& slot = slots_[index];
     slot.live = false;
-    slot.onComplete = {};
+    extras_[index].onComplete = {};
     if (++slot.generation == 0) slot.generation = 1;
     free_.push_back(index);
     --activeCount_;
@@ -166,7 +169,7 @@ void Tweens::Step() {
         }
         Write(*slot, slot->to);
         // Copied out and released first: the callback may make tweens, which can move the pool.
-        const Delegate<> callback = slot->onComplete;
+        const Delegate<> callback = extras_[a.index].onComplete;
         Release(a.index);
         if (!callback || callback.IsTargetDestroyed()) continue;
         try {
@@ -195,9 +198,10 @@ TweenHandle& TweenHandle::SetEase(Ease ease) {
 TweenHandle& TweenHandle::SetDelay(float seconds) {
     if (owner_ != nullptr) {
         if (Tweens::Slot* slot = owner_->Find(index_, generation_)) {
-            slot->begin = slot->made + (seconds > 0.0f ? seconds : 0.0);
+            const double made = owner_->extras_[index_].made;
+            slot->begin = made + (seconds > 0.0f ? seconds : 0.0);
             // A delayed tween reads its start when it begins, after whatever happened meanwhile.
-            slot->started = slot->begin == slot->made;
+            slot->started = slot->begin == made;
         }
     }
     return *this;
@@ -205,7 +209,9 @@ TweenHandle& TweenHandle::SetDelay(float seconds) {
 
 TweenHandle& TweenHandle::OnComplete(const Delegate<>& callback) {
     if (owner_ != nullptr) {
-        if (Tweens::Slot* slot = owner_->Find(index_, generation_)) slot->onComplete = callback;
+        if (owner_->Find(index_, generation_) != nullptr) {
+            owner_->extras_[index_].onComplete = callback;
+        }
     }
     return *this;
 }

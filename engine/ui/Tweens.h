@@ -63,8 +63,8 @@ public:
 private:
     friend class TweenHandle;
     enum class Property : uint8_t { LocalPosition, LocalScale, GroupAlpha, GraphicAlpha };
+    // What every step reads, in one cache line; the rest of a tween lives in Extra.
     struct Slot {
-        // Read every step.
         Object* target = nullptr;
         ObjectId targetId;
         double begin = 0.0;  // start + delay, in scaled seconds
@@ -77,7 +77,8 @@ private:
         bool started = false;
         bool live = false;
         uint32_t generation = 1;
-        // Read once.
+    };
+    struct Extra {
         double made = 0.0;
         Delegate<> onComplete;
     };
@@ -95,6 +96,7 @@ private:
     static void Write(const Slot& slot, Vector3 value);
 
     std::vector<Slot> slots_;
+    std::vector<Extra> extras_;  // by slot index
     std::vector<uint32_t> free_;
     std::vector<Active> active_;  // in the order made
     std::size_t activeCount_ = 0;

@@ -1,0 +1,207 @@
+// The UI layer's per-frame costs.
+//  - Tweens: one Animation step of 1,000 running tweens, per tween, beside a plain loop that
+//    lerps 1,000 floats the way a tween does (its own start, duration and end each), into an
+//    array and into 1,000 canvas groups, and the heap allocations per step (goal: within 3x of
+//    the loop, and 0 allocations).
+//  - Pointer routing: one press delivered over an overlay canvas of 500 graphics
+//    (50 panels of 10 images, counting the panels), the press landing on the first panel so the
+//    hit test walks every later one first (goal: under 20 us).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Tweens.h"
+
+namespace {
+
+using trelk::bench::AllocationCount;
+
+constexpr int kTweens = 1000;
+constexpr double kFrame = 1.0 / 60.0;
+// Long enough that no tween completes during a run.
+constexpr float kForever = 1e9f;
+
+void ReportPerTween(benchmark::State& state, uint64_t allocations) {
+    state.counters["per_tween"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// One Animation step of the World's tweens, with the clock moved on as a frame would.
+void StepTweens(engine::World& world, engine::Tweens& tweens) {
+    world.GetClock().BeginFrame(kFrame);
+    tweens.OnFramePhase(engine::FramePhase::Animation);
+    world.GetClock().EndFrame();
+}
+
+// Fades of 1,000 canvas groups: the cheapest write, so the step's own cost shows.
+void BM_Tweens_Fades(benchmark::State& state) {
+    engine::World world;
+    engine::Tweens& tweens = world.GetModule<engine::Tweens>();
+    for (int i = 0; i < kTweens; ++i) {
+        auto& group = world.CreateSceneObject("Group" + std::to_string(i))
+                          .AddComponent<engine::CanvasGroup>();
+        tweens.FadeAlpha(group, 0.0f, kForever).SetEase(engine::Ease::Linear);
+    }
+    StepTweens(world, tweens);
+    const uint64_t before = AllocationCount();
+    for (auto _ : state) {
+        StepTweens(world, tweens);
+        benchmark::ClobberMemory();
+    }
+    ReportPerTween(state, AllocationCount() - before);
+    if (tweens.ActiveCount() != kTweens) state.SkipWithError("a tween ended");
+}
+BENCHMARK(BM_Tweens_Fades);
+
+// Moves of 1,000 UI boxes on a canvas: each write goes through the rectangle layout.
+void BM_Tweens_UiMoves(benchmark::State& state) {
+    engine::World world;
+    engine::Tweens& tweens = world.GetModule<engine::Tweens>();
+    engine::SceneObject& canvas = world.CreateSceneObject<engine::RectTransform>("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::SceneObject& screen =
+        world.CreateSceneObject<engine::RectTransform>("Screen", &canvas.GetTransform());
+    for (int i = 0; i < kTweens; ++i) {
+        engine::SceneObject& box = world.CreateSceneObject<engine::RectTransform>(
+            "Box" + std::to_string(i), &screen.GetTransform());
+        tweens.MoveLocal(box.GetTransform(), {100.0f, static_cast<float>(i), 0.0f}, kForever);
+    }
+    StepTweens(world, tweens);
+    const uint64_t before = AllocationCount();
+    for (auto _ : state) {
+        StepTweens(world, tweens);
+        benchmark::ClobberMemory();
+    }
+    ReportPerTween(state, AllocationCount() - before);
+    if (tweens.ActiveCount() != kTweens) state.SkipWithError("a tween ended");
+}
+BENCHMARK(BM_Tweens_UiMoves);
+
+// The baseline: 1,000 floats lerped from their own start towards their own end, each with its
+// own start time and duration, as plain arrays.
+void BM_PlainLerpLoop(benchmark::State& state) {
+    std::vector<float> from(kTweens, 1.0f), to(kTweens, 0.0f), value(kTweens, 1.0f);
+    std::vector<double> begin(kTweens, 0.0);
+    std::vector<float> inverseDuration(kTweens, 1.0f / kForever);
+    double now = 0.0;
+    const uint64_t before = AllocationCount();
+    for (auto _ : state) {
+        now += kFrame;
+        for (int i = 0; i < kTweens; ++i) {
+            float t = static_cast<float>(now - begin[i]) * inverseDuration[i];
+            t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+            value[i] = from[i] + (to[i] - from[i]) * t;
+        }
+        benchmark::DoNotOptimize(value.data());
+        benchmark::ClobberMemory();
+    }
+    ReportPerTween(state, AllocationCount() - before);
+}
+BENCHMARK(BM_PlainLerpLoop);
+
+// The same loop writing each value into its own canvas group instead of an array: what any
+// tween must pay to reach its target object, without a tween's bookkeeping.
+void BM_PlainLerpLoopIntoObjects(benchmark::State& state) {
+    engine::World world;
+    std::vector<engine::CanvasGroup*> groups;
+    for (int i = 0; i < kTweens; ++i) {
+        groups.push_back(&world.CreateSceneObject("Group" + std::to_string(i))
+                              .AddComponent<engine::CanvasGroup>());
+    }
+    std::vector<float> from(kTweens, 1.0f), to(kTweens, 0.0f);
+    std::vector<double> begin(kTweens, 0.0);
+    std::vector<float> inverseDuration(kTweens, 1.0f / kForever);
+    double now = 0.0;
+    const uint64_t before = AllocationCount();
+    for (auto _ : state) {
+        now += kFrame;
+        for (int i = 0; i < kTweens; ++i) {
+            float t = static_cast<float>(now - begin[i]) * inverseDuration[i];
+            t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+            groups[i]->SetAlpha(from[i] + (to[i] - from[i]) * t);
+        }
+        benchmark::ClobberMemory();
+    }
+    ReportPerTween(state, AllocationCount() - before);
+}
+BENCHMARK(BM_PlainLerpLoopIntoObjects);
+
+// Counts the clicks the press and release deliver.
+struct ClickCount {
+    uint64_t clicks = 0;
+};
+
+void BM_PointerPressOver500Graphics(benchmark::State& state) {
+    engine::World world;
+    engine::PointerInput& input = world.GetModule<engine::PointerInput>();
+    engine::SceneObject& canvas = world.CreateSceneObject<engine::RectTransform>("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::Button* first = nullptr;
+    for (int p = 0; p < 50; ++p) {
+        engine::SceneObject& panel = world.CreateSceneObject<engine::RectTransform>(
+            "Panel" + std::to_string(p), &canvas.GetTransform());
+        auto& panelRect = static_cast<engine::RectTransform&>(panel.GetTransform());
+        panelRect.SetSizeDelta({200, 150});
+        // A 5 x 10 grid of panels across the screen.
+        panelRect.SetAnchoredPosition(
+            {-432.0f + 216.0f * static_cast<float>(p % 5), -810.0f + 180.0f * (p / 5.0f)});
+        panel.AddComponent<engine::Image>();
+        for (int i = 0; i < 9; ++i) {
+            engine::SceneObject& item = world.CreateSceneObject<engine::RectTransform>(
+                "Item" + std::to_string(i), &panel.GetTransform());
+            auto& itemRect = static_cast<engine::RectTransform&>(item.GetTransform());
+            itemRect.SetSizeDelta({40, 30});
+            itemRect.SetAnchoredPosition(
+                {-60.0f + 60.0f * static_cast<float>(i % 3), -40.0f + 40.0f * (i / 3.0f)});
+            if (p == 0 && i == 4) {
+                first = &item.AddComponent<engine::Button>();
+            } else {
+                item.AddComponent<engine::Image>();
+            }
+        }
+    }
+    ClickCount count;
+    first->onClick.Subscribe(engine::Delegate<>::Bind(&canvas, [&count] { ++count.clicks; }));
+    const engine::Vector2 target =
+        static_cast<engine::RectTransform&>(first->GetTransform()).ScreenRect().Center();
+
+    // Times the press's delivery; the release that follows (as costly: another hit test) is
+    // delivered outside the timing.
+    for (auto _ : state) {
+        input.Press(0, target);
+        input.OnFramePhase(engine::FramePhase::Input);
+        state.PauseTiming();
+        input.Release(0, target);
+        input.OnFramePhase(engine::FramePhase::Input);
+        state.ResumeTiming();
+    }
+    if (count.clicks != static_cast<uint64_t>(state.iterations())) {
+        state.SkipWithError("the button was not clicked once per press");
+    }
+}
+BENCHMARK(BM_PointerPressOver500Graphics);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    trelk::bench::CheckAllocationCounting();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
