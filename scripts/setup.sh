@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build pkg-config g++ clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  rapidjson-dev
+  rapidjson-dev libbullet-dev
   # Benchmark comparisons only: nothing in the game links these.
   libsigc++-3.0-dev libboost-dev nlohmann-json3-dev
 )
