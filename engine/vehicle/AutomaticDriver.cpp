@@ -56,13 +56,12 @@ void AutomaticDriver::FollowCircuit(VehicleController& car, const WaypointCircui
 
     const Vector3 position = Flat(car.Body().Position());
     const float reach = settings_.reachRadius;
-    // The waypoint before index i that still exists, or nullptr.
-    auto previous = [&](int32_t i) -> const Transform* {
+    // The nearest waypoint before (step -1) or after (step 1) index i that still exists, or
+    // nullptr.
+    auto neighbour = [&](int32_t i, int32_t step) -> const Transform* {
         for (int32_t k = 1; k < count; ++k) {
-            if (const Transform* w =
-                    waypoints[static_cast<std::size_t>((i - k + count) % count)].Get()) {
-                return w;
-            }
+            const auto index = static_cast<std::size_t>(((i + step * k) % count + count) % count);
+            if (const Transform* w = waypoints[index].Get()) return w;
         }
         return nullptr;
     };
@@ -70,7 +69,7 @@ void AutomaticDriver::FollowCircuit(VehicleController& car, const WaypointCircui
         const Vector3 point = Flat(waypoint.Position());
         const Vector3 toCar = position - point;
         if (toCar.SqrMagnitude() <= reach * reach) return true;
-        const Transform* before = previous(i);
+        const Transform* before = neighbour(i, -1);
         if (before == nullptr) return false;
         // Crossing the line through the waypoint at right angles to the way there counts too,
         // so a car that swings wide of a waypoint never circles it.
@@ -86,10 +85,12 @@ void AutomaticDriver::FollowCircuit(VehicleController& car, const WaypointCircui
 
     const Transform* waypoint = waypoints[static_cast<std::size_t>(target_)].Get();
     if (waypoint == nullptr) return;  // everything left was passed in this very step
-    const Vector3 toTarget = Flat(waypoint->Position()) - position;
+    const Vector3 aim =
+        AimPoint(position, *waypoint, neighbour(target_, -1), neighbour(target_, 1));
+    const Vector3 toAim = aim - position;
     const Vector3 heading = car.Heading();
     const Vector3 right{heading.z, 0.0f, -heading.x};
-    const float angle = std::atan2(Vector3::Dot(toTarget, right), Vector3::Dot(toTarget, heading)) *
+    const float angle = std::atan2(Vector3::Dot(toAim, right), Vector3::Dot(toAim, heading)) *
                         Quaternion::kRadToDeg;
     const float speedError =
         std::min(settings_.cruiseSpeed, car.Settings().topSpeed) - car.ForwardSpeed();
@@ -98,6 +99,28 @@ void AutomaticDriver::FollowCircuit(VehicleController& car, const WaypointCircui
     car.SetThrottleInput(speedError / band);
     car.SetBrakeInput(-speedError / band);
     car.SetHandbrakeInput(0.0f);
+}
+
+Vector3 AutomaticDriver::AimPoint(Vector3 position, const Transform& target,
+                                  const Transform* before, const Transform* after) const {
+    const Vector3 end = Flat(target.Position());
+    if (before == nullptr) return end;
+    const float lookAhead = std::max(settings_.lookAhead, 0.0f);
+    // The car's place on the way from the waypoint before to the target...
+    const Vector3 start = Flat(before->Position());
+    const Vector3 way = end - start;
+    const float length = way.Magnitude();
+    if (length < 1e-4f) return end;
+    const Vector3 along = way / length;
+    const float travelled = std::clamp(Vector3::Dot(position - start, along), 0.0f, length);
+    // ...then lookAhead further, past the target into the next stretch if need be.
+    if (travelled + lookAhead <= length || after == nullptr) {
+        return start + along * std::min(travelled + lookAhead, length);
+    }
+    const Vector3 next = Flat(after->Position()) - end;
+    const float nextLength = next.Magnitude();
+    if (nextLength < 1e-4f) return end;
+    return end + next * (std::min(travelled + lookAhead - length, nextLength) / nextLength);
 }
 
 void AutomaticDriver::ApplyFinishRule(VehicleController& car) {
@@ -133,6 +156,7 @@ void AutomaticDriver::VisitFields(FieldVisitor& visitor) {
     visitor.Field("stopAfterLaps", stopAfterLaps_);
     visitor.Field("lapLimit", lapLimit_);
     visitor.Field("cruiseSpeed", settings_.cruiseSpeed);
+    visitor.Field("lookAhead", settings_.lookAhead);
     visitor.Field("fullSteerAngle", settings_.fullSteerAngle);
     visitor.Field("reachRadius", settings_.reachRadius);
     visitor.Field("speedBand", settings_.speedBand);

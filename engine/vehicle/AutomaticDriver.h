@@ -15,8 +15,12 @@ namespace engine {
 struct DriverSettings {
     /// Speed the driver holds, in units per second (the car's topSpeed caps it).
     float cruiseSpeed = 10.0f;
-    /// Heading error, in degrees, from which the driver steers fully toward its waypoint; a
-    /// smaller error gets a proportionally smaller steering input.
+    /// Distance along the circuit, in units, ahead of the car's place on it at which the
+    /// driver aims: it starts turning before a waypoint and rounds the corner instead of
+    /// turning on the spot. Looking further ahead rounds corners wider.
+    float lookAhead = 6.0f;
+    /// Heading error, in degrees, from which the driver steers fully toward its aim; a smaller
+    /// error gets a proportionally smaller steering input.
     float fullSteerAngle = 30.0f;
     /// A waypoint counts as passed once the car is this close to it, in units, or once the car
     /// has crossed the line through it at right angles to the way from the waypoint before.
@@ -33,8 +37,9 @@ struct DriverSettings {
 ///
 /// Each step it drives, the driver first follows the circuit: it passes every waypoint the car
 /// has reached (see DriverSettings::reachRadius), counts a lap each time it passes the
-/// circuit's last waypoint, then steers toward the next waypoint, sets throttle or brake to
-/// hold the cruise speed and releases the handbrake. The car starts toward the first waypoint.
+/// circuit's last waypoint, then steers toward a point DriverSettings::lookAhead further along
+/// the circuit, sets throttle or brake to hold the cruise speed and releases the handbrake. The
+/// car starts toward the first waypoint.
 ///
 /// The finish rule comes after, in the same step, and instead of following once it applies:
 /// if StopAfterLaps() is set and the laps completed have reached LapLimit(), then
@@ -97,6 +102,9 @@ private:
     bool FinishReached() const { return stopAfterLaps_ && lapsCompleted_ >= lapLimit_; }
     void FollowCircuit(VehicleController& car, const WaypointCircuit& circuit);
     void ApplyFinishRule(VehicleController& car);
+    // The point ahead on the circuit that the car steers toward, on the ground plane.
+    Vector3 AimPoint(Vector3 position, const Transform& target, const Transform* before,
+                     const Transform* after) const;
 
     Ref<WaypointCircuit> circuit_;
     bool stopAfterLaps_ = false;
