@@ -34,6 +34,12 @@ void ApplyMotionSettings(PhysicsObject& object, RigidbodyConstraints constraints
                                    factor(C::FreezePositionZ)));
     body.setAngularFactor(btVector3(factor(C::FreezeRotationX), factor(C::FreezeRotationY),
                                     factor(C::FreezeRotationZ)));
+    // Gyroscopic torque only arises with two or more axes free to turn; a body that can turn
+    // about one axis at most (a car) is spared its cost.
+    const int freeAxes = static_cast<int>(factor(C::FreezeRotationX) + factor(C::FreezeRotationY) +
+                                          factor(C::FreezeRotationZ));
+    body.setFlags(freeAxes >= 2 ? body.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                                : body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     if (useGravity) {
         body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
         body.setGravity(ToBullet(worldGravity));

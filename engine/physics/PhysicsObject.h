@@ -18,6 +18,7 @@
 namespace engine {
 
 class Collider;
+class Transform;
 
 namespace detail {
 
@@ -33,6 +34,11 @@ struct PhysicsObject {
     uint64_t key = 0;
     /// The body, or nullptr for a static collider.
     Rigidbody* body = nullptr;
+    /// The transform the side follows: the body's, or the static collider's own. Kept here so
+    /// that the steps' passes over every side read it without going through the component.
+    Transform* transform = nullptr;
+    /// A body's kinematic flag, as last given to Bullet.
+    bool kinematic = false;
     /// A body's colliders in the order of the compound's children; a static collider alone.
     std::vector<Collider*> colliders;
     /// A body's shape (colliders' shapes are owned by their entries).

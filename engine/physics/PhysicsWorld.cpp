@@ -209,8 +209,9 @@ struct PhysicsWorld::Impl {
     void AddBody(Rigidbody& rb) {
         PhysicsObject& object = NewObject();
         object.body = &rb;
+        object.transform = &rb.GetTransform();
         object.compound = std::make_unique<btCompoundShape>();
-        const Transform& t = rb.GetTransform();
+        const Transform& t = *object.transform;
         object.syncedPosition = t.Position();
         object.syncedRotation = t.Rotation();
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, object.compound.get());
@@ -253,6 +254,7 @@ struct PhysicsWorld::Impl {
     void ConfigureKind(PhysicsObject& object) {
         btRigidBody& body = object.Body();
         const Rigidbody& rb = *object.body;
+        object.kinematic = rb.isKinematic_;
         const int flags = body.getCollisionFlags();
         body.setCollisionFlags(rb.isKinematic_ ? flags | btCollisionObject::CF_KINEMATIC_OBJECT
                                                : flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -346,7 +348,8 @@ struct PhysicsWorld::Impl {
     void MakeStatic(ColliderEntry& entry) {
         PhysicsObject& object = NewObject();
         object.colliders.push_back(entry.collider);
-        const Transform& t = entry.collider->GetTransform();
+        object.transform = &entry.collider->GetTransform();
+        const Transform& t = *object.transform;
         object.syncedPosition = t.Position();
         object.syncedRotation = t.Rotation();
         object.object = std::make_unique<btCollisionObject>();
@@ -379,6 +382,24 @@ struct PhysicsWorld::Impl {
     }
 
     void ShapeChanged(PhysicsObject& object) {
+        // A body whose one collider sits on its own object with no offset (a car) uses that
+        // collider's shape itself: a compound of one child costs a box of its own and a pass
+        // over its children in every step. The compound is kept up to date either way.
+        btCollisionShape* shape = object.compound.get();
+        if (object.colliders.size() == 1) {
+            const Collider& only = *object.colliders.front();
+            if (&only.GetTransform() == object.transform && only.Center() == Vector3{}) {
+                shape = only.entry_->shape.get();
+            }
+        }
+        btRigidBody& body = object.Body();
+        if (body.getCollisionShape() != shape) {
+            body.setCollisionShape(shape);
+            // Pairs keep collision algorithms made for the old shape.
+            if (btBroadphaseProxy* proxy = body.getBroadphaseHandle()) {
+                broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher.get());
+            }
+        }
         detail::ApplyMass(object, object.body->mass_, object.body->isKinematic_);
         dynamics->updateSingleAabb(object.object.get());
     }
@@ -390,8 +411,7 @@ struct PhysicsWorld::Impl {
         Resolve();
         for (auto& owned : objects) {
             PhysicsObject& object = *owned;
-            const Transform& t = object.body != nullptr ? object.body->GetTransform()
-                                                        : object.colliders.front()->GetTransform();
+            const Transform& t = *object.transform;
             const Vector3 position = t.Position();
             const Quaternion rotation = t.Rotation();
             if (position == object.syncedPosition && rotation == object.syncedRotation) continue;
@@ -405,7 +425,7 @@ struct PhysicsWorld::Impl {
                 body.setWorldTransform(placement);
                 // A kinematic body keeps its previous placement there, from which Bullet
                 // works out the velocity of the move and pushes what is in the way.
-                if (!object.body->isKinematic_) body.setInterpolationWorldTransform(placement);
+                if (!object.kinematic) body.setInterpolationWorldTransform(placement);
             } else {
                 object.object->setWorldTransform(ColliderPlacement(*object.colliders.front()));
             }
@@ -417,9 +437,9 @@ struct PhysicsWorld::Impl {
     void WriteScene() {
         for (auto& owned : objects) {
             PhysicsObject& object = *owned;
-            if (object.body == nullptr || object.body->isKinematic_) continue;
+            if (object.body == nullptr || object.kinematic) continue;
             const btTransform& placement = object.Body().getWorldTransform();
-            Transform& t = object.body->GetTransform();
+            Transform& t = *object.transform;
             t.SetPosition(FromBullet(placement.getOrigin()));
             t.SetRotation(FromBullet(placement.getRotation()));
             // What the transform holds now (normalised, and through any parent) is what the

@@ -49,10 +49,15 @@ void AutomaticDriver::Drive(float /*deltaTime*/) {
 void AutomaticDriver::FollowCircuit(VehicleController& car, const WaypointCircuit& circuit) {
     const std::vector<Ref<Transform>>& waypoints = circuit.Waypoints();
     const auto count = static_cast<int32_t>(waypoints.size());
-    const bool anyLeft = std::any_of(waypoints.begin(), waypoints.end(),
-                                     [](const Ref<Transform>& w) { return w.Get() != nullptr; });
-    if (!anyLeft) return;
+    if (count == 0) return;
     if (target_ < 0 || target_ >= count) target_ = 0;
+    // Only when the target is gone need the others be looked at: with none left there is
+    // nothing to follow (and passing them all would count a lap in every step).
+    if (!waypoints[static_cast<std::size_t>(target_)] &&
+        std::none_of(waypoints.begin(), waypoints.end(),
+                     [](const Ref<Transform>& w) { return w.Get() != nullptr; })) {
+        return;
+    }
 
     const Vector3 position = Flat(car.Body().Position());
     const float reach = settings_.reachRadius;

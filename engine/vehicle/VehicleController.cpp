@@ -52,9 +52,9 @@ void VehicleController::OnDisable() {
 }
 
 Vector3 VehicleController::Heading() const {
-    const Rigidbody* body = body_.Get();
-    const Quaternion rotation = body != nullptr ? body->Rotation() : GetTransform().Rotation();
-    const Vector3 forward = rotation * Vector3::Forward();
+    // The transform holds the body's rotation from the last step (or where code turned it,
+    // which the next step takes over), and reads cheaper than the simulation's matrix.
+    const Vector3 forward = GetTransform().Forward();
     const Vector3 flat = Vector3{forward.x, 0.0f, forward.z}.Normalized();
     return flat == Vector3{} ? Vector3::Forward() : flat;
 }
@@ -65,8 +65,9 @@ float VehicleController::ForwardSpeed() const {
 }
 
 void VehicleController::Drive(float deltaTime) {
+    // A body that takes no part in the simulation only keeps the velocity for later.
     Rigidbody* body = body_.Get();
-    if (body == nullptr || !body->IsActiveAndEnabled()) return;
+    if (body == nullptr) return;
     const DriveSettings& s = settings_;
     const Vector3 heading = Heading();
     const Vector3 right{heading.z, 0.0f, -heading.x};

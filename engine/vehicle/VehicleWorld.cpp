@@ -43,8 +43,8 @@ void VehicleWorld::OnFixedStep(float deltaTime) {
     for (std::size_t i = 0; i < count; ++i) {
         VehicleController* car = cars_[i];
         if (car == nullptr) continue;
-        AutomaticDriver* driver = car->Driver();
-        if (driver != nullptr && driver->IsActiveAndEnabled()) {
+        // A driver is known to its car only while it is enabled.
+        if (AutomaticDriver* driver = car->Driver()) {
             driver->Drive(deltaTime);
             // An onFinish subscriber may have disabled or destroyed this car.
             if (cars_[i] != car) continue;
