@@ -39,10 +39,13 @@ struct DriverSettings {
 /// has reached (see DriverSettings::reachRadius), counts a lap each time it passes the
 /// circuit's last waypoint, then steers toward a point DriverSettings::lookAhead further along
 /// the circuit, sets throttle or brake to hold the cruise speed and releases the handbrake. The
-/// car starts toward the first waypoint.
+/// car starts toward the first waypoint; a car placed part way round has crossed the lines
+/// through the waypoints behind it and passes them in its first step, so its first lap ends
+/// the first time it passes the last waypoint.
 ///
-/// The finish rule comes after, in the same step, and instead of following once it applies:
-/// if StopAfterLaps() is set and the laps completed have reached LapLimit(), then
+/// The finish rule. Once it applies, the driver no longer follows the circuit; it is checked
+/// after following too, so it applies in the very step the last lap ends. It applies when
+/// StopAfterLaps() is set and the laps completed have reached LapLimit(), and then
 ///  (1) the car's steering, throttle, brake and handbrake inputs are set to 0;
 ///  (2) if isFinished is false, onFinish is raised;
 ///  (3) isFinished is set to true;

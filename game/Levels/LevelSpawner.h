@@ -26,8 +26,9 @@ namespace Trelk {
 /// logged as an error and the spawn does nothing at all (the level in the scene stays, no
 /// level-started event); Initialize still reports the system initialised, so start-up
 /// completes. A negative counter (a damaged save) spawns the level it names counted from the
-/// end of the list (counter -1: the last level), with a warning. A missing level-started event
-/// or transform reference is logged as an error; the level is spawned all the same.
+/// end of the list (counter -1: the last level), with a warning. A missing level counter reads
+/// as 0, and a missing level-started event or transform reference leaves that step out; each
+/// is logged as an error, and the level is spawned all the same.
 /// Main thread only.
 class LevelSpawner : public Trelk::Systems::Core::TrelkSystem {
 public:
