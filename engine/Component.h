@@ -11,6 +11,7 @@ namespace engine {
 
 class SceneObject;
 class Transform;
+struct Collision;
 
 /// Something attached to a scene object that receives the engine's lifecycle calls.
 ///
@@ -38,6 +39,9 @@ class Transform;
 ///  - Routines the component owns (StartRoutine) run while its object is active in the
 ///    hierarchy, enabled or not; deactivating the object or destroying the component stops them
 ///    for good (they do not resume on reactivation). Disabling only the component leaves them.
+///  - OnCollisionEnter and OnCollisionExit reach the active and enabled components of an object
+///    whose body (or static collider) began or stopped touching another, after the fixed
+///    physics step in which it happened (see engine/physics/PhysicsWorld.h).
 /// A lifecycle call that throws is reported in the engine's error log; the engine goes on.
 class Component : public Object {
 public:
@@ -72,10 +76,15 @@ protected:
     /// `paused` is true when the application goes to the background.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    /// This object's body began to touch `other`'s; once per new pair.
+    virtual void OnCollisionEnter(const Collision& /*other*/) {}
+    /// This object's body stopped touching `other`'s.
+    virtual void OnCollisionExit(const Collision& /*other*/) {}
 
 private:
     friend class World;
     friend class SceneObject;
+    friend class PhysicsWorld;  // makes the contact calls
     using Factory = Component& (*)(SceneObject&);
 
     SceneObject* sceneObject_ = nullptr;

@@ -16,8 +16,12 @@ class SceneObject final : public Object {
 public:
     Transform& GetTransform() const { return *transform_; }
 
+    /// Number of layers: a layer is 0 to kLayerCount - 1.
+    static constexpr int32_t kLayerCount = 32;
+    /// The object's layer (physics ray casts select colliders by layer); 0 by default.
     int32_t Layer() const { return layer_; }
-    void SetLayer(int32_t layer) { layer_ = layer; }
+    /// A layer outside 0 to 31 is refused with an error line; the object keeps its layer.
+    void SetLayer(int32_t layer);
 
     /// The object's own active flag.
     bool ActiveSelf() const { return activeSelf_; }

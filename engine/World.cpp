@@ -165,6 +165,16 @@ void SceneObject::SetActive(bool active) {
     }
 }
 
+void SceneObject::SetLayer(int32_t layer) {
+    if (layer < 0 || layer >= kLayerCount) {
+        GetWorld().GetLog().Error("SetLayer: layer " + std::to_string(layer) +
+                                  " is outside 0-31; '" + Name() + "' keeps layer " +
+                                  std::to_string(layer_));
+        return;
+    }
+    layer_ = layer;
+}
+
 Transform& Component::GetTransform() const { return sceneObject_->GetTransform(); }
 
 bool Component::IsActiveAndEnabled() const {

@@ -10,7 +10,8 @@ purposes=("$@")
 [ ${#purposes[@]} -gt 0 ] || purposes=(game)
 
 game_packages=(cmake ninja-build pkg-config g++
-               libicu-dev)  # Unicode case mapping and accent removal in the text helpers
+               libicu-dev  # Unicode case mapping and accent removal in the text helpers
+               libbullet-dev)  # physics
 test_packages=(libgtest-dev libgmock-dev clang libclang-rt-14-dev
                llvm)  # llvm-symbolizer: readable stacks in sanitizer and fuzzer reports
 # Benchmark comparisons only: nothing in the game or the tests links these.
