@@ -9,8 +9,8 @@ set -euo pipefail
 purposes=("$@")
 [ ${#purposes[@]} -gt 0 ] || purposes=(game)
 
-game_packages=(cmake ninja-build pkg-config g++)
-test_packages=(libgtest-dev libgmock-dev clang libclang-rt-14-dev
+game_packages=(cmake ninja-build pkg-config g++ libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libsdl2-image-dev)
+test_packages=(libgtest-dev libgmock-dev clang libclang-rt-14-dev xvfb xauth
                llvm)  # llvm-symbolizer: readable stacks in sanitizer and fuzzer reports
 # Benchmark comparisons only: nothing in the game or the tests links these.
 bench_packages=(libbenchmark-dev rapidjson-dev libsigc++-3.0-dev libboost-dev nlohmann-json3-dev)
