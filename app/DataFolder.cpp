@@ -1,7 +1,8 @@
 #include "app/DataFolder.h"
 
 #include <cstdlib>
-#include <system_error>
+
+#include "storage/Files/DataFolder.h"
 
 namespace app {
 
@@ -14,8 +15,7 @@ std::filesystem::path PrivateDataFolder() {
     } else {
         folder = std::filesystem::current_path() / "trelk-data";
     }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    Trelk::Systems::Storage::CreateDataFolder(folder);
     return folder;
 }
 

@@ -35,15 +35,18 @@ public:
 // The real file calls without the two flushes to the device.
 class NoFlushSteps final : public FileSteps {
 public:
-    int OpenForWrite(const std::filesystem::path& p) override { return real.OpenForWrite(p); }
+    int CreateExclusive(int f, const std::string& n) override { return real.CreateExclusive(f, n); }
     ssize_t Write(int fd, const void* d, std::size_t n) override { return real.Write(fd, d, n); }
     int Sync(int) override { return 0; }
     int Close(int fd) override { return real.Close(fd); }
-    int Rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
-        return real.Rename(a, b);
+    int Rename(int f, const std::string& a, const std::string& b) override {
+        return real.Rename(f, a, b);
     }
-    int SyncFolder(const std::filesystem::path&) override { return 0; }
-    int Remove(const std::filesystem::path& p) override { return real.Remove(p); }
+    int RenameNoReplace(int f, const std::string& a, const std::string& b) override {
+        return real.RenameNoReplace(f, a, b);
+    }
+    int SyncFolder(int) override { return 0; }
+    int Remove(int f, const std::string& n) override { return real.Remove(f, n); }
 
 private:
     PosixFileSteps& real = PosixFileSteps::Instance();

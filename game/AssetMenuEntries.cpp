@@ -1,5 +1,7 @@
 #include "game/AssetMenuEntries.h"
 
+#include "game/Audio/AudioData.h"
+#include "game/Audio/AudioSystem.h"
 #include "game/Upgrades/FloatUpgradeSystem.h"
 #include "game/Upgrades/IntUpgradeSystem.h"
 
@@ -8,4 +10,8 @@ void RegisterGameAssetTypes(engine::AssetMenu& menu) {
     menu.Register<trelk_mordan::Scripts::Systems::UpgradeSystem::IntUpgradeSystem>(
         "Assets/UpgradeSystem/Int");
     menu.Register<FloatUpgradeSystem>("Assets/UpgradeSystem/Float");
+
+    // Audio.
+    menu.Register<Kolvex::Systems::Audio::AudioSystem>("Trelk/Systems/Audio/AudioSystem");
+    menu.Register<Trelk::Systems::Audio::AudioData>("Trelk/Systems/Audio/AudioData");
 }

@@ -1,54 +1,57 @@
 #include "storage/SaveFileStore.h"
 
+#include <cerrno>
 #include <system_error>
 
-#include "storage/Files/AtomicFile.h"
-#include "storage/Files/DataFolder.h"
 #include "storage/Files/ReadFile.h"
+#include "storage/Files/SetAside.h"
 
 namespace Trelk::Systems::Storage {
 
 SaveFileStore::SaveFileStore(std::function<std::filesystem::path()> folder, FileSteps& steps)
     : folder_(std::move(folder)), steps_(&steps) {}
 
-std::filesystem::path SaveFileStore::PathOf(std::string_view name) const {
-    return ResolveInDataFolder(folder_(), name);
+bool SaveFileStore::FileExists(std::string_view name) const {
+    try {
+        return KindOf(name) == EntryKind::File;
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
-bool SaveFileStore::FileExists(std::string_view name) const {
-    std::error_code error;
-    return std::filesystem::is_regular_file(PathOf(name), error);
+EntryKind SaveFileStore::KindOf(std::string_view name) const {
+    try {
+        return FolderEntry(folder_(), name).Kind();
+    } catch (const std::system_error& e) {
+        if (e.code() == std::errc::no_such_file_or_directory) return EntryKind::Missing;
+        throw;
+    }
 }
 
 std::string SaveFileStore::ReadText(std::string_view name) const {
-    return ReadWholeFile(PathOf(name));
+    return ReadWholeFile(FolderEntry(folder_(), name));
 }
 
 ReplaceResult SaveFileStore::WriteText(std::string_view name, std::string_view text) const {
-    return ReplaceFileAtomically(PathOf(name), text, *steps_);
+    return ReplaceFileAtomically(FolderEntry(folder_(), name), text, *steps_);
 }
 
-bool SaveFileStore::RemoveStaleTemporary(std::string_view name) const {
-    std::error_code error;
-    return std::filesystem::remove(TemporaryFileFor(PathOf(name)), error);
-}
-
-std::string SaveFileStore::KeepAside(std::string_view name) const {
-    const std::filesystem::path path = PathOf(name);
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::string suffix = ".unreadable";
-        if (attempt > 0) {
-            suffix.push_back('.');
-            suffix.append(std::to_string(attempt));
-        }
-        std::filesystem::path aside = path;
-        aside += suffix;
-        std::error_code error;
-        if (std::filesystem::exists(aside, error)) continue;
-        std::filesystem::rename(path, aside, error);
-        return error ? std::string() : aside.filename().string();
+std::vector<StaleTemporary> SaveFileStore::RemoveStaleTemporaries(std::string_view name) const {
+    try {
+        return Storage::RemoveStaleTemporaries(FolderEntry(folder_(), name));
+    } catch (const std::system_error& e) {
+        // No folder to hold the save yet: nothing was left in it either.
+        if (e.code() == std::errc::no_such_file_or_directory) return {};
+        throw;
     }
-    return {};
+}
+
+std::string SaveFileStore::MoveAside(std::string_view name) const {
+    return Storage::MoveAside(FolderEntry(folder_(), name), ".unreadable", *steps_);
+}
+
+std::string SaveFileStore::KeepCopy(std::string_view name, std::string_view text) const {
+    return CopyAside(FolderEntry(folder_(), name), ".damaged", text, *steps_);
 }
 
 }  // namespace Trelk::Systems::Storage

@@ -46,17 +46,28 @@ void StorageSystem::Initialize() {
         Load();
     } catch (const std::exception& e) {
         LogError("Could not load " + fileName + ": " + e.what());
-        KeepAsideIfPresent();
+        MoveAsideIfPresent("the unreadable " + fileName);
     }
     ActionExtensions::SafeInvoke(onSystemInitialized);
 }
 
 void StorageSystem::Load() {
-    if (_storageUtility.RemoveStaleTemporary(fileName)) {
-        LogError("Removed an unfinished save of " + fileName + " left by an interrupted run");
+    for (const StaleTemporary& stale : _storageUtility.RemoveStaleTemporaries(fileName)) {
+        if (stale.error.empty()) {
+            LogError("Removed " + stale.name + ", an unfinished save left by an interrupted run");
+        } else {
+            LogError("Could not remove " + stale.name +
+                     ", an unfinished save left by an interrupted run: " + stale.error);
+        }
     }
-    if (!_storageUtility.FileExists(fileName)) {
+    const EntryKind kind = _storageUtility.KindOf(fileName);
+    if (kind == EntryKind::Missing) {
         LogHelper::Log("File does not exist", "", 0);
+        return;
+    }
+    if (kind != EntryKind::File) {
+        // Every save would fail while it stands there, or write through it.
+        MoveAsideIfPresent(fileName + ", which is " + Describe(kind) + " and not a save file,");
         return;
     }
     const std::string text = _storageUtility.ReadText(fileName);
@@ -69,24 +80,34 @@ void StorageSystem::Load() {
         GetWorld().GetLog().Info("No data found. Data system continues");
         result = StoredGameData::ApplyResult::Unreadable;
     }
-    if (result != StoredGameData::ApplyResult::Unreadable) return;
-    KeepAsideIfPresent();
+    if (result == StoredGameData::ApplyResult::Unreadable) {
+        MoveAsideIfPresent("the unreadable " + fileName);
+    } else if (result == StoredGameData::ApplyResult::PartlyApplied) {
+        // The next save writes the variables' values over what could not be read; the copy
+        // holds the bytes as they were read, whatever a listener saved meanwhile.
+        try {
+            const std::string copy = _storageUtility.KeepCopy(fileName, text);
+            LogError("Some entries of " + fileName + " could not be read; kept a copy of it as " +
+                     copy);
+        } catch (const std::exception& e) {
+            LogError("Some entries of " + fileName +
+                     " could not be read, and no copy of it could be kept: " + e.what());
+        }
+    }
 }
 
-void StorageSystem::KeepAsideIfPresent() {
-    // The next save would overwrite whatever the file still holds; keep it for recovery.
-    bool present = false;
+void StorageSystem::MoveAsideIfPresent(const std::string& what) {
+    // The next save would replace whatever stands there; keep it for recovery.
     try {
-        present = _storageUtility.FileExists(fileName);
+        if (_storageUtility.KindOf(fileName) == EntryKind::Missing) return;
     } catch (const std::exception&) {
-        return;  // a refused name: there is no file of ours to keep
+        return;  // a refused name or an unreachable folder: there is nothing of ours to keep
     }
-    if (!present) return;
-    const std::string aside = _storageUtility.KeepAside(fileName);
-    if (aside.empty()) {
-        LogError("Could not keep the unreadable " + fileName + " aside");
-    } else {
-        LogError("Kept the unreadable " + fileName + " aside as " + aside);
+    try {
+        const std::string aside = _storageUtility.MoveAside(fileName);
+        LogError("Kept " + what + " aside as " + aside);
+    } catch (const std::exception& e) {
+        LogError("Could not keep " + what + " aside: " + e.what());
     }
 }
 

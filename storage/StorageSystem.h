@@ -17,7 +17,9 @@ namespace Trelk::Systems::Storage {
 ///
 /// Start-up never stops here: a missing, unreadable or damaged file is logged and the game goes
 /// on with the assets' values, and onSystemInitialized is raised exactly once per Initialize.
-/// A damaged file is first renamed aside so the next save cannot destroy what it held.
+/// The next save must not destroy what the player had: an unreadable file, or anything but a
+/// regular file in its place, is renamed aside; a file whose entries could not all be read is
+/// applied, and a copy of it is kept aside first. Each is an error line naming the new name.
 class StorageSystem : public Core::TrelkSystem {
 public:
     StorageSystem();
@@ -45,7 +47,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void KeepAsideIfPresent();
+    // Renames whatever has the file's name aside and logs it; `what` names it in the line.
+    void MoveAsideIfPresent(const std::string& what);
 
     SaveFileStore _storageUtility;
 };

@@ -23,12 +23,22 @@ public:
     std::string Serialize() const;
 
     /// What a text held, as far as Apply could tell.
-    enum class ApplyResult { Applied, EmptyObject, Unreadable };
+    enum class ApplyResult {
+        /// Every entry of a listed variable was read.
+        Applied,
+        /// Applied, but some entry was damaged or rejected (a wrong type, a number out of
+        /// range, text that does not read, no value, bytes that are not UTF-8), so the text
+        /// holds something the variables do not.
+        PartlyApplied,
+        EmptyObject,
+        Unreadable
+    };
 
     /// Copies the values of the save file's text into the listed variables and notifies each
-    /// one that had an entry. A text that is not a JSON object (Unreadable) or is an empty one
-    /// (EmptyObject) changes nothing and logs "No data found. Data system continues". A broken
-    /// \u escape in the text throws JsonFormatError.
+    /// one that had an entry; each damaged or rejected entry is an error line, and the rest of
+    /// it and the other entries are still applied (PartlyApplied). A text that is not a JSON
+    /// object (Unreadable) or is an empty one (EmptyObject) changes nothing and logs "No data
+    /// found. Data system continues". A broken \u escape in the text throws JsonFormatError.
     ApplyResult Apply(std::string_view text);
 
     /// Resets every listed variable to its default, in list order. The file is not written.

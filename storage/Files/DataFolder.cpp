@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
+
+#include "core/Logging/LogHelper.h"
 
 namespace Trelk::Systems::Storage {
 
@@ -22,6 +25,20 @@ std::filesystem::path ResolveInDataFolder(const std::filesystem::path& folder,
     }
     if (relative.filename().empty() || relative.filename() == ".") refuse("it names a folder");
     return folder / relative;
+}
+
+bool CreateDataFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) {
+        // A file of that name is not an error to create_directories in every library.
+        const bool isFolder = std::filesystem::is_directory(folder, error);
+        if (!error && !isFolder) error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (!error) return true;
+    LogHelper::LogError(
+        "Could not create the data folder " + folder.string() + ": " + error.message(), "", 0);
+    return false;
 }
 
 }  // namespace Trelk::Systems::Storage

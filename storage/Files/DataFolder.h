@@ -11,4 +11,9 @@ namespace Trelk::Systems::Storage {
 std::filesystem::path ResolveInDataFolder(const std::filesystem::path& folder,
                                           std::string_view name);
 
+/// Makes the data folder and any missing folder above it. A failure is logged as an error line
+/// naming the folder and the reason; the game goes on (each save then reports its own failure).
+/// Returns whether the folder is there.
+bool CreateDataFolder(const std::filesystem::path& folder);
+
 }  // namespace Trelk::Systems::Storage

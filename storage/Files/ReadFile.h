@@ -1,12 +1,14 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
+
+#include "storage/Files/FolderEntry.h"
 
 namespace Trelk::Systems::Storage {
 
-/// The whole file as bytes. Throws std::system_error when it cannot be opened and
-/// std::runtime_error when reading fails part-way.
-std::string ReadWholeFile(const std::filesystem::path& path);
+/// The whole file as bytes. The entry is opened without following a link and must be a
+/// regular file (a FIFO in its place is not waited on). Throws std::system_error naming the
+/// file when it cannot be opened or read, or is anything but a regular file.
+std::string ReadWholeFile(const FolderEntry& entry);
 
 }  // namespace Trelk::Systems::Storage

@@ -5,12 +5,16 @@
 #include <string_view>
 
 #include "engine/Asset.h"
+#include "storage/Files/FolderEntry.h"
 
 namespace Trelk::Systems::LocalStorage {
 
 /// Small file operations on names inside the app's private data folder, for scene controls.
 /// Nothing is caught: a missing file, a denied access or a full disk throws to the caller.
-/// A name that would leave the folder (empty, absolute, "..") throws std::invalid_argument.
+/// A name that would leave the folder (empty, absolute, "..") throws std::invalid_argument,
+/// and no link inside the folder is followed (see Storage::FolderEntry): a subfolder that is a
+/// link throws, a file name that is one reads as no file, and writing or deleting it acts on
+/// the link itself.
 class LocalStorageSystem : public engine::Asset {
 public:
     /// The app's private data folder.
@@ -26,11 +30,11 @@ public:
     void SaveObject(std::string_view name, std::string_view text) const;
     /// Reads a text written by SaveObject; a file of another kind throws std::runtime_error.
     std::string LoadObject(std::string_view name) const;
-    /// Deletes the file; a missing file is no error.
+    /// Deletes the file (a link itself); a missing file is no error, a directory is one.
     void DeleteFile(std::string_view name) const;
 
 private:
-    std::filesystem::path Resolve(std::string_view name) const;
+    Storage::FolderEntry Entry(std::string_view name) const;
 };
 
 }  // namespace Trelk::Systems::LocalStorage

@@ -8,6 +8,8 @@
 #include "core/Events/SimpleEvent.h"
 #include "core/Systems/SystemsHandler.h"
 #include "game/AssetMenuEntries.h"
+#include "game/Audio/AudioData.h"
+#include "game/Audio/AudioSystem.h"
 #include "game/Upgrades/FloatUpgradeSystem.h"
 #include "game/Upgrades/IntUpgradeSystem.h"
 #include "storage/AssetMenuEntries.h"
@@ -46,6 +48,9 @@ TEST(AssetMenuEntries, QuotedPathsMakeTheirTypes) {
          Is<Trelk::Systems::Core::Events::SimpleEvent>()},
         {"Trelk/Systems/Core/SystemsHandler", "SystemsHandler",
          Is<Trelk::Systems::Core::Handler::SystemsHandler>()},
+        {"Trelk/Systems/Audio/AudioSystem", "AudioSystem",
+         Is<Kolvex::Systems::Audio::AudioSystem>()},
+        {"Trelk/Systems/Audio/AudioData", "AudioData", Is<Trelk::Systems::Audio::AudioData>()},
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.path);

@@ -4,20 +4,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "storage/Files/AtomicFile.h"
+#include "storage/Files/FolderEntry.h"
 #include "tests/storage/TempFolder.h"
 
 namespace {
 
 using testing_support::TempFolder;
 using Trelk::Systems::Storage::FileSteps;
+using Trelk::Systems::Storage::FolderEntry;
+using Trelk::Systems::Storage::IsTemporaryName;
 using Trelk::Systems::Storage::PosixFileSteps;
+using Trelk::Systems::Storage::RemoveStaleTemporaries;
 using Trelk::Systems::Storage::ReplaceFileAtomically;
 
 enum class Step { Open, Write, Sync, Close, Rename, SyncFolder };
@@ -32,8 +38,8 @@ public:
     bool interrupted = false;  // the write fails once with EINTR
     int removes = 0;
 
-    int OpenForWrite(const std::filesystem::path& p) override {
-        return Fail(Step::Open) ? -1 : real.OpenForWrite(p);
+    int CreateExclusive(int folder, const std::string& name) override {
+        return Fail(Step::Open) ? -1 : real.CreateExclusive(folder, name);
     }
     ssize_t Write(int fd, const void* data, std::size_t size) override {
         if (failing == Step::Write && !used_) {
@@ -53,15 +59,18 @@ public:
         }
         return real.Close(fd);
     }
-    int Rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
-        return Fail(Step::Rename) ? -1 : real.Rename(a, b);
+    int Rename(int folder, const std::string& a, const std::string& b) override {
+        return Fail(Step::Rename) ? -1 : real.Rename(folder, a, b);
     }
-    int SyncFolder(const std::filesystem::path& f) override {
-        return Fail(Step::SyncFolder) ? -1 : real.SyncFolder(f);
+    int RenameNoReplace(int folder, const std::string& a, const std::string& b) override {
+        return Fail(Step::Rename) ? -1 : real.RenameNoReplace(folder, a, b);
     }
-    int Remove(const std::filesystem::path& p) override {
+    int SyncFolder(int folder) override {
+        return Fail(Step::SyncFolder) ? -1 : real.SyncFolder(folder);
+    }
+    int Remove(int folder, const std::string& name) override {
         ++removes;
-        return real.Remove(p);
+        return real.Remove(folder, name);
     }
     int syncCalls = 0;
 
@@ -75,6 +84,90 @@ private:
     PosixFileSteps& real = PosixFileSteps::Instance();
     bool used_ = false;
 };
+
+// Real file calls that note the temporary names asked for; the first `taken` creations fail as
+// if the name were already there.
+class NamingSteps final : public FileSteps {
+public:
+    std::vector<std::string> names;
+    int taken = 0;
+    std::function<void()> whileWriting;
+
+    int CreateExclusive(int folder, const std::string& name) override {
+        names.push_back(name);
+        if (taken > 0) {
+            --taken;
+            errno = EEXIST;
+            return -1;
+        }
+        return real.CreateExclusive(folder, name);
+    }
+    ssize_t Write(int fd, const void* d, std::size_t n) override {
+        if (whileWriting) whileWriting();
+        return real.Write(fd, d, n);
+    }
+    int Sync(int fd) override { return real.Sync(fd); }
+    int Close(int fd) override { return real.Close(fd); }
+    int Rename(int f, const std::string& a, const std::string& b) override {
+        return real.Rename(f, a, b);
+    }
+    int RenameNoReplace(int f, const std::string& a, const std::string& b) override {
+        return real.RenameNoReplace(f, a, b);
+    }
+    int SyncFolder(int f) override { return real.SyncFolder(f); }
+    int Remove(int f, const std::string& n) override { return real.Remove(f, n); }
+
+private:
+    PosixFileSteps& real = PosixFileSteps::Instance();
+};
+
+TEST(ReplaceFileAtomically, TemporaryFilesHaveShortNewNamesAndNeverOpenAnExistingEntry) {
+    TempFolder folder;
+    NamingSteps steps;
+    steps.taken = 2;  // two names already there: each is passed over, not opened
+    const std::string target(255, 'x');
+    ASSERT_TRUE(ReplaceFileAtomically(folder.Path() / target, "one", steps).Succeeded());
+    ASSERT_TRUE(ReplaceFileAtomically(folder.Path() / target, "two", steps).Succeeded());
+    ASSERT_EQ(steps.names.size(), 4u);
+    for (const std::string& name : steps.names) {
+        EXPECT_TRUE(IsTemporaryName(name)) << name;
+        EXPECT_LT(name.size(), 32u) << "not derived from the target's name";
+        EXPECT_EQ(std::count(steps.names.begin(), steps.names.end(), name), 1) << name;
+    }
+    EXPECT_EQ(folder.Read(target), "two");
+
+    // A link planted under a temporary name is never opened, let alone followed.
+    TempFolder outside;
+    outside.Write("victim", "precious");
+    const std::string planted = steps.names.back();
+    std::filesystem::create_symlink(outside.Path() / "victim", folder.Path() / planted);
+    const FolderEntry entry(folder.Path() / planted);
+    EXPECT_EQ(PosixFileSteps::Instance().CreateExclusive(entry.Folder(), planted), -1);
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(outside.Read("victim"), "precious");
+}
+
+// Clean-up at start-up must not take the temporary file of a save under way in another
+// process (here: another open of the folder in the middle of a write).
+TEST(RemoveStaleTemporaries, RemovesLeftoversButNotASaveUnderWay) {
+    TempFolder folder;
+    folder.Write(".trelk-00000000000000aa.tmp", "left by a crash");
+    NamingSteps steps;
+    std::size_t reportedWhileWriting = 99;
+    steps.whileWriting = [&] {
+        reportedWhileWriting =
+            RemoveStaleTemporaries(FolderEntry(folder.Path() / "data.qz")).size();
+    };
+    EXPECT_TRUE(ReplaceFileAtomically(folder.Path() / "data.qz", "saved", steps).Succeeded());
+    EXPECT_EQ(reportedWhileWriting, 0u);
+    EXPECT_EQ(folder.Read("data.qz"), "saved");
+
+    const auto removed = RemoveStaleTemporaries(FolderEntry(folder.Path() / "data.qz"));
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0].name, ".trelk-00000000000000aa.tmp");
+    EXPECT_EQ(removed[0].error, "");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"data.qz"}));
+}
 
 TEST(ReplaceFileAtomically, ReplacesTheWholeFileAndLeavesNoTemporary) {
     TempFolder folder;
@@ -193,6 +286,48 @@ TEST(ReplaceFileAtomically, KilledWriterNeverLeavesATornFile) {
         ASSERT_TRUE(contents == a || contents == b)
             << "round " << round << ": torn file of " << contents.size() << " bytes";
     }
+}
+
+// Two running copies of the game saving the same file at once: every save completes, a reader
+// only ever sees one complete save, and no temporary file is left behind.
+TEST(ReplaceFileAtomically, TwoProcessesSavingAtOnceNeverTearTheFile) {
+    TempFolder folder;
+    const std::string a(64 * 1024, 'a');
+    const std::string b(96 * 1024, 'b');
+    folder.Write("data.qz", a);
+    constexpr int kSaves = 150;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            bool allReplaced = true;
+            for (int i = 0; i < kSaves; ++i) {
+                const auto result =
+                    ReplaceFileAtomically(folder.Path() / "data.qz", c == 0 ? a : b);
+                allReplaced = allReplaced && result.replaced;
+            }
+            _exit(allReplaced ? 0 : 1);
+        }
+    }
+    int running = 2;
+    int torn = 0;
+    while (running > 0) {
+        const std::string contents = folder.Read("data.qz");
+        if (contents != a && contents != b) ++torn;
+        for (pid_t& child : children) {
+            int status = 0;
+            if (child != 0 && waitpid(child, &status, WNOHANG) == child) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+                child = 0;
+                --running;
+            }
+        }
+    }
+    EXPECT_EQ(torn, 0);
+    const std::string last = folder.Read("data.qz");
+    EXPECT_TRUE(last == a || last == b);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"data.qz"})) << "temporary left";
 }
 
 }  // namespace

@@ -53,4 +53,47 @@ TEST_F(LocalStorageSystemTest, FailuresReachTheCaller) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "outside.txt"));
 }
 
+// Links inside the data folder are never followed: neither a subfolder nor a file name that is
+// a link lets an operation read, write or delete anything outside the folder.
+TEST_F(LocalStorageSystemTest, LinksInTheFolderAreNotFollowed) {
+    testing_support::TempFolder outside;
+    outside.Write("victim", "precious");
+    std::filesystem::create_symlink(outside.Path(), folder.Path() / "sub");
+    std::filesystem::create_symlink(outside.Path() / "victim", folder.Path() / "file");
+
+    EXPECT_FALSE(storage.FileExists("sub/victim"));
+    EXPECT_FALSE(storage.FileExists("file"));
+    EXPECT_THROW(storage.ReadText("sub/victim"), std::exception);
+    EXPECT_THROW(storage.ReadText("file"), std::exception);
+    EXPECT_THROW(storage.LoadObject("file"), std::exception);
+    EXPECT_THROW(storage.WriteText("sub/new.txt", "x"), std::exception);
+    EXPECT_THROW(storage.SaveObject("sub/new.bin", "x"), std::exception);
+    EXPECT_THROW(storage.DeleteFile("sub/victim"), std::exception);
+    EXPECT_FALSE(outside.Exists("new.txt"));
+    EXPECT_FALSE(outside.Exists("new.bin"));
+    EXPECT_EQ(outside.Read("victim"), "precious");
+
+    // Writing or deleting the link's own name acts on the link, inside the folder.
+    storage.WriteText("file", "mine");
+    EXPECT_EQ(folder.Read("file"), "mine");
+    EXPECT_EQ(outside.Read("victim"), "precious");
+    std::filesystem::create_symlink(outside.Path() / "victim", folder.Path() / "other");
+    storage.DeleteFile("other");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.Path() / "other"));
+    EXPECT_EQ(outside.Read("victim"), "precious");
+}
+
+TEST_F(LocalStorageSystemTest, NamesUpToTheLongestAFolderHoldsWork) {
+    std::filesystem::create_directories(folder.Path() / "sub");
+    for (const std::string& name : {std::string(255, 't'), "sub/" + std::string(252, 'u')}) {
+        SCOPED_TRACE(name.size());
+        storage.WriteText(name, "text");
+        EXPECT_EQ(storage.ReadText(name), "text");
+        storage.SaveObject(name, "object");
+        EXPECT_EQ(storage.LoadObject(name), "object");
+        storage.DeleteFile(name);
+        EXPECT_FALSE(storage.FileExists(name));
+    }
+}
+
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@ namespace {
 using Trelk::Systems::Core::Events::SimpleEvent;
 using Trelk::Systems::Core::ReactiveVariables::FloatVariable;
 using Trelk::Systems::Core::ReactiveVariables::IntVariable;
+using Trelk::Systems::Core::ReactiveVariables::StringVariable;
 using Trelk::Systems::Core::ReactiveVariables::Variable;
 using Trelk::Systems::Core::ReactiveVariables::Vector2Variable;
 using Trelk::Systems::Storage::FileSteps;
@@ -53,6 +57,28 @@ protected:
     void Start() {
         t.world.LoadAssets();
         storage->Initialize();
+    }
+    // Starts a case of a table afresh.
+    void EmptyFolder() {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+    }
+    // Whether some error line holds every one of the texts.
+    bool ErrorNames(std::initializer_list<std::string> texts) const {
+        for (const auto& line : t.Errors()) {
+            if (std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
+                    return line.find(text) != std::string::npos;
+                })) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Whether anything, even a link leading nowhere, has this name in the folder.
+    bool Present(const std::string& name) const {
+        std::error_code error;
+        return std::filesystem::symlink_status(folder.Path() / name, error).type() !=
+               std::filesystem::file_type::not_found;
     }
     std::vector<std::string> InfosWithout(const std::string& prefix) const {
         std::vector<std::string> out;
@@ -112,6 +138,7 @@ TEST_F(StorageSystemTest, LoadReplacesBothFieldsAndNotifiesOnce) {
     EXPECT_EQ(coins->Value(), 120);
     EXPECT_EQ(coins->defaultValue, 7);
     EXPECT_EQ(heard.calls, 1);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"data.qz"})) << "a good file is not copied";
     coins->ResetToDefault();
     EXPECT_EQ(coins->Value(), 7) << "the saved default is the default now";
 }
@@ -175,8 +202,7 @@ TEST_F(StorageSystemTest, InitializeReportsReadyExactlyOnceWhateverTheFileHolds)
     t.world.LoadAssets();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(folder.Path());
-        std::filesystem::create_directories(folder.Path());
+        EmptyFolder();
         if (c.contents != nullptr) folder.Write("data.qz", c.contents);
         Counter ready;
         storage->onSystemInitialized.Subscribe(Count(ready));
@@ -257,11 +283,186 @@ TEST_F(StorageSystemTest, SaveEventsWriteOnlyWhileEnabled) {
     EXPECT_FALSE(folder.Exists("data.qz"));
 }
 
-TEST_F(StorageSystemTest, StaleTemporaryIsRemovedAtStartUp) {
-    folder.Write("data.qz.tmp", "half a save");
+TEST_F(StorageSystemTest, StaleTemporariesAreRemovedAtStartUp) {
+    folder.Write(".trelk-0123456789abcdef.tmp", "half a save");
+    folder.Write("data.qz.tmp", "half a save");  // the name earlier versions wrote first
+    folder.Write(".trelk-notours.tmp", "someone else's");
     List({coins});
     Start();
-    EXPECT_FALSE(folder.Exists("data.qz.tmp"));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{".trelk-notours.tmp"}));
+    EXPECT_EQ(t.Errors().size(), 2u) << "one line for each";
+}
+
+// A file whose entries cannot all be read is still applied, but the next save would replace
+// what the player had with the assets' values: a copy of the whole file is kept first.
+TEST_F(StorageSystemTest, DamagedEntriesAreAppliedAndTheWholeFileIsCopiedAside) {
+    struct Case {
+        const char* name;
+        std::string coinsEntry;
+        std::string upgradeEntry;
+        std::string driverEntry;
+    };
+    const std::string goodCoins = R"("{\"defaultValue\":0,\"val\":5}")";
+    const std::string goodDriver = R"("{\"defaultValue\":\"\",\"val\":\"Ann\"}")";
+    const Case cases[] = {
+        {"wrong type", R"("{\"defaultValue\":0,\"val\":\"many\"}")", "\"2\"", goodDriver},
+        {"number out of range", R"("{\"defaultValue\":0,\"val\":99999999999}")", "\"2\"",
+         goodDriver},
+        {"not JSON inside", R"("{\"val\":")", "\"2\"", goodDriver},
+        {"no value", "null", "\"2\"", goodDriver},
+        {"level is a word", goodCoins, "\"two\"", goodDriver},
+        {"level out of range", goodCoins, "\"99999999999\"", goodDriver},
+        {"text not UTF-8", goodCoins, "\"2\"",
+         "\"{\\\"defaultValue\\\":\\\"\\\",\\\"val\\\":\\\"Ann\xff\\\"}\""},
+    };
+    auto& driver = t.world.CreateAsset<StringVariable>("Driver");
+    List({coins, upgrade, &driver});
+    t.world.LoadAssets();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyFolder();
+        const std::string file = R"({"Coins":)" + c.coinsEntry + R"(,"EngineUpgrade":)" +
+                                 c.upgradeEntry + R"(,"Driver":)" + c.driverEntry + "}";
+        folder.Write("data.qz", file);
+        coins->SetValueWithoutNotify(1);
+        upgrade->SetCurrentLevelIndex(1);
+        driver.SetValueWithoutNotify("");
+        t.log.Clear();
+        storage->Initialize();
+        // The readable entries are applied as usual.
+        if (c.coinsEntry == goodCoins) {
+            EXPECT_EQ(coins->Value(), 5);
+        }
+        if (c.upgradeEntry == "\"2\"") {
+            EXPECT_EQ(upgrade->CurrentLevelIndex(), 2);
+        }
+        if (c.driverEntry == goodDriver) {
+            EXPECT_EQ(driver.Value(), "Ann");
+        }
+        EXPECT_EQ(folder.Read("data.qz.damaged"), file);
+        EXPECT_TRUE(ErrorNames({"data.qz.damaged"}));
+        save->Invoke();
+        EXPECT_EQ(folder.Read("data.qz.damaged"), file) << "the save must not destroy it";
+    }
+}
+
+TEST_F(StorageSystemTest, AnythingButAFileInTheSavesPlaceIsMovedAside) {
+    testing_support::TempFolder outside;
+    outside.Write("data.qz", R"({"Coins":"{\"defaultValue\":0,\"val\":77}"})");
+    struct Case {
+        const char* name;
+        const char* what;  // how the error line names it; nullptr: no file, no error
+        void (*make)(const std::filesystem::path& save, const std::filesystem::path& outside);
+    };
+    const Case cases[] = {
+        {"missing", nullptr, [](const auto&, const auto&) {}},
+        {"directory", "directory",
+         [](const auto& save, const auto&) {
+             std::filesystem::create_directories(save / "inside");
+         }},
+        {"FIFO", "FIFO", [](const auto& save, const auto&) { mkfifo(save.c_str(), 0600); }},
+        {"link that leads nowhere", "symbolic link",
+         [](const auto& save, const auto& out) {
+             std::filesystem::create_symlink(out / "nothing", save);
+         }},
+        {"link to a file outside", "symbolic link",
+         [](const auto& save, const auto& out) {
+             std::filesystem::create_symlink(out / "data.qz", save);
+         }},
+    };
+    List({coins});
+    t.world.LoadAssets();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyFolder();
+        c.make(folder.Path() / "data.qz", outside.Path());
+        coins->SetValueWithoutNotify(3);
+        t.log.Clear();
+        storage->Initialize();
+        EXPECT_EQ(coins->Value(), 3);
+        const auto infos = t.Infos();
+        const bool missingLine =
+            std::find(infos.begin(), infos.end(), ": File does not exist") != infos.end();
+        if (c.what == nullptr) {
+            EXPECT_TRUE(missingLine);
+            EXPECT_EQ(t.Errors().size(), 0u);
+        } else {
+            EXPECT_FALSE(missingLine) << "something is there";
+            EXPECT_TRUE(ErrorNames({"data.qz", c.what, "data.qz.unreadable"}));
+            EXPECT_TRUE(Present("data.qz.unreadable")) << "moved aside, not deleted";
+        }
+        t.log.Clear();
+        save->Invoke();
+        EXPECT_EQ(t.Errors().size(), 0u) << "saving works";
+        EXPECT_EQ(folder.Read("data.qz"), R"({"Coins":"{\"defaultValue\":0,\"val\":3}"})");
+        EXPECT_EQ(outside.Read("data.qz"), R"({"Coins":"{\"defaultValue\":0,\"val\":77}"})");
+    }
+}
+
+TEST_F(StorageSystemTest, LeftoverTemporaryThatCannotBeRemovedIsAnError) {
+    const char* names[] = {"data.qz.tmp", ".trelk-0123456789abcdef.tmp"};
+    List({coins});
+    t.world.LoadAssets();
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        std::filesystem::create_directories(folder.Path() / name / "inside");
+        t.log.Clear();
+        storage->Initialize();
+        EXPECT_TRUE(ErrorNames({name}));
+        std::filesystem::remove_all(folder.Path() / name);
+    }
+}
+
+// A link planted in the data folder must never let a load read, or a save write, outside it.
+TEST_F(StorageSystemTest, PlantedLinksNeverLeadOutOfTheFolder) {
+    testing_support::TempFolder outside;
+    const std::string foreign = R"({"Coins":"{\"defaultValue\":0,\"val\":77}"})";
+    List({coins});
+    t.world.LoadAssets();
+
+    // The temporary name earlier versions used, planted as a link to a file outside.
+    outside.Write("victim", "precious");
+    std::filesystem::create_symlink(outside.Path() / "victim", folder.Path() / "data.qz.tmp");
+    coins->SetValueWithoutNotify(3);
+    save->Invoke();
+    EXPECT_EQ(outside.Read("victim"), "precious");
+    EXPECT_EQ(folder.Read("data.qz"), R"({"Coins":"{\"defaultValue\":0,\"val\":3}"})");
+
+    // A subfolder of the file's name that is a link to a folder outside.
+    outside.Write("data.qz", foreign);
+    std::filesystem::create_symlink(outside.Path(), folder.Path() / "saves");
+    storage->fileName = "saves/data.qz";
+    coins->SetValueWithoutNotify(4);
+    t.log.Clear();
+    storage->Initialize();
+    EXPECT_EQ(coins->Value(), 4) << "read through a link";
+    EXPECT_EQ(t.Errors().size(), 1u);
+    t.log.Clear();
+    save->Invoke();
+    EXPECT_EQ(outside.Read("data.qz"), foreign) << "written through a link";
+    EXPECT_EQ(t.Errors().size(), 1u);
+}
+
+TEST_F(StorageSystemTest, NamesUpToTheLongestAFolderHoldsSaveAndLoad) {
+    List({coins});
+    t.world.LoadAssets();
+    for (std::size_t length : {252u, 253u, 254u, 255u}) {
+        SCOPED_TRACE(length);
+        storage->fileName = std::string(length, 'n');
+        coins->SetValueWithoutNotify(static_cast<int32_t>(length));
+        t.log.Clear();
+        save->Invoke();
+        EXPECT_EQ(t.Errors().size(), 0u);
+        coins->SetValueWithoutNotify(0);
+        storage->Initialize();
+        EXPECT_EQ(coins->Value(), static_cast<int32_t>(length));
+    }
+    // A damaged file of the longest name still gets its copy, under a name cut to fit.
+    folder.Write(storage->fileName, R"({"Coins":null})");
+    t.log.Clear();
+    storage->Initialize();
+    EXPECT_TRUE(ErrorNames({".damaged"}));
+    EXPECT_TRUE(folder.Exists(std::string(255 - 8, 'n') + ".damaged"));
 }
 
 TEST_F(StorageSystemTest, FileNameOutsideTheFolderIsRefused) {
@@ -277,16 +478,20 @@ TEST_F(StorageSystemTest, FileNameOutsideTheFolderIsRefused) {
 // Real file calls except for a rename that fails.
 class FailingRename final : public FileSteps {
 public:
-    int OpenForWrite(const std::filesystem::path& p) override { return real.OpenForWrite(p); }
+    int CreateExclusive(int f, const std::string& n) override { return real.CreateExclusive(f, n); }
     ssize_t Write(int fd, const void* d, std::size_t n) override { return real.Write(fd, d, n); }
     int Sync(int fd) override { return real.Sync(fd); }
     int Close(int fd) override { return real.Close(fd); }
-    int Rename(const std::filesystem::path&, const std::filesystem::path&) override {
+    int Rename(int, const std::string&, const std::string&) override {
         errno = EACCES;
         return -1;
     }
-    int SyncFolder(const std::filesystem::path& f) override { return real.SyncFolder(f); }
-    int Remove(const std::filesystem::path& p) override { return real.Remove(p); }
+    int RenameNoReplace(int, const std::string&, const std::string&) override {
+        errno = EACCES;
+        return -1;
+    }
+    int SyncFolder(int f) override { return real.SyncFolder(f); }
+    int Remove(int f, const std::string& n) override { return real.Remove(f, n); }
 
 private:
     PosixFileSteps& real = PosixFileSteps::Instance();
