@@ -112,7 +112,7 @@ engine::Vector2 EventPump::FromTouch(float x, float y) const {
 int EventPump::FingerSlot(SDL_TouchID touch, SDL_FingerID finger, bool press) {
     for (std::size_t i = 0; i < fingers_.size(); ++i) {
         if (fingers_[i].down && fingers_[i].touch == touch && fingers_[i].finger == finger) {
-            // A second press of a finger already down: SDL lost its release; it goes on as is.
+            // Also a press of a finger already down (its release was lost): it keeps its id.
             return static_cast<int>(i);
         }
     }
