@@ -11,8 +11,9 @@ purposes=("$@")
 
 game_packages=(cmake ninja-build pkg-config g++
                libicu-dev  # Unicode case mapping and accent removal in the text helpers
-               libbullet-dev)  # physics
-test_packages=(libgtest-dev libgmock-dev clang libclang-rt-14-dev
+               libbullet-dev  # physics
+               libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libsdl2-image-dev)  # the front end
+test_packages=(libgtest-dev libgmock-dev clang libclang-rt-14-dev xvfb xauth
                llvm)  # llvm-symbolizer: readable stacks in sanitizer and fuzzer reports
 # Benchmark comparisons only: nothing in the game or the tests links these.
 bench_packages=(libbenchmark-dev rapidjson-dev libsigc++-3.0-dev libboost-dev nlohmann-json3-dev)

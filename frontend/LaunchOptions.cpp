@@ -1,0 +1,55 @@
+#include "frontend/LaunchOptions.h"
+
+#include <charconv>
+
+namespace frontend {
+
+namespace {
+
+// Frames an offscreen run may ask for: over an hour of game time at 60 frames a second.
+constexpr int kMaxFrames = 1'000'000;
+
+}  // namespace
+
+bool ParseLaunchOptions(std::span<const std::string_view> arguments, LaunchOptions& options,
+                        std::string& error) {
+    LaunchOptions read;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view name = arguments[i];
+        if (name != "--frames" && name != "--screenshot") {
+            error = "unknown argument '" + std::string(name) + "'";
+            return false;
+        }
+        if (i + 1 == arguments.size()) {
+            error = std::string(name) + " needs a value";
+            return false;
+        }
+        const std::string_view value = arguments[++i];
+        if (name == "--frames") {
+            int frames = 0;
+            const auto [end, result] =
+                std::from_chars(value.data(), value.data() + value.size(), frames);
+            if (result != std::errc{} || end != value.data() + value.size() || frames < 1 ||
+                frames > kMaxFrames) {
+                error = "--frames needs a whole number from 1 to " + std::to_string(kMaxFrames) +
+                        ", not '" + std::string(value) + "'";
+                return false;
+            }
+            read.frames = frames;
+        } else {
+            if (value.empty()) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
+            read.screenshot = std::filesystem::path(value);
+        }
+    }
+    if (!read.screenshot.empty() && !read.Offscreen()) {
+        error = "--screenshot needs --frames N: screenshots come from offscreen runs";
+        return false;
+    }
+    options = std::move(read);
+    return true;
+}
+
+}  // namespace frontend

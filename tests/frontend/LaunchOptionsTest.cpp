@@ -1,0 +1,89 @@
+// The command line: the window by default, offscreen frames with an optional screenshot.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/LaunchOptions.h"
+#include "tests/support/CaseName.h"
+
+namespace {
+
+struct OptionsCase {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    bool accepted;
+    int frames;              // when accepted
+    const char* screenshot;  // when accepted
+    const char* error;       // when refused
+};
+
+class ParseOptions : public testing::TestWithParam<OptionsCase> {};
+
+TEST_P(ParseOptions, ReadsTheCommandLine) {
+    const OptionsCase& c = GetParam();
+    frontend::LaunchOptions options;
+    options.frames = 99;  // refused lines leave the options alone
+    std::string error;
+    ASSERT_EQ(frontend::ParseLaunchOptions(c.arguments, options, error), c.accepted) << error;
+    if (c.accepted) {
+        EXPECT_EQ(options.frames, c.frames);
+        EXPECT_EQ(options.Offscreen(), c.frames > 0);
+        EXPECT_EQ(options.screenshot.string(), c.screenshot);
+        EXPECT_EQ(error, "");
+    } else {
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(options.frames, 99);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParseOptions,
+    testing::Values(
+        OptionsCase{"NothingOpensTheWindow", {}, true, 0, "", ""},
+        OptionsCase{"FramesAlone", {"--frames", "120"}, true, 120, "", ""},
+        OptionsCase{"FramesAndScreenshot",
+                    {"--frames", "3", "--screenshot", "out/shot.png"},
+                    true,
+                    3,
+                    "out/shot.png",
+                    ""},
+        OptionsCase{
+            "ScreenshotFirst", {"--screenshot", "a.png", "--frames", "1"}, true, 1, "a.png", ""},
+        OptionsCase{"ScreenshotNeedsFrames",
+                    {"--screenshot", "a.png"},
+                    false,
+                    0,
+                    "",
+                    "--screenshot needs --frames N: screenshots come from offscreen runs"},
+        OptionsCase{"ZeroFrames",
+                    {"--frames", "0"},
+                    false,
+                    0,
+                    "",
+                    "--frames needs a whole number from 1 to 1000000, not '0'"},
+        OptionsCase{"NotANumber",
+                    {"--frames", "12x"},
+                    false,
+                    0,
+                    "",
+                    "--frames needs a whole number from 1 to 1000000, not '12x'"},
+        OptionsCase{"TooManyFrames",
+                    {"--frames", "99999999999"},
+                    false,
+                    0,
+                    "",
+                    "--frames needs a whole number from 1 to 1000000, not '99999999999'"},
+        OptionsCase{"MissingValue", {"--frames"}, false, 0, "", "--frames needs a value"},
+        OptionsCase{"EmptyFileName",
+                    {"--frames", "1", "--screenshot", ""},
+                    false,
+                    0,
+                    "",
+                    "--screenshot needs a file name"},
+        OptionsCase{
+            "UnknownArgument", {"--fullscreen"}, false, 0, "", "unknown argument '--fullscreen'"}),
+    testing_support::CaseName{});
+
+}  // namespace
