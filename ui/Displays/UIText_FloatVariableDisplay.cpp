@@ -1,5 +1,8 @@
 #include "ui/Displays/UIText_FloatVariableDisplay.h"
 
+#include <string>
+#include <utility>
+
 #include "core/Logging/LogHelper.h"
 #include "engine/SceneObject.h"
 #include "ui/Displays/NumberText.h"
@@ -29,7 +32,15 @@ void UIText_FloatVariableDisplay::UpdateText() {
                             "", 0);
         return;
     }
-    target->SetText(_context.empty() ? number : _context + " " + number);
+    if (_context.empty()) {
+        target->SetText(number);
+        return;
+    }
+    // One string per update: sized once, then filled.
+    std::string text;
+    text.reserve(_context.size() + 1 + number.size());
+    text.append(_context).append(" ").append(number);
+    target->SetText(std::move(text));
 }
 
 void UIText_FloatVariableDisplay::VisitFields(engine::FieldVisitor& visitor) {

@@ -1,5 +1,8 @@
 #include "ui/Displays/UIText_IntVariableDisplay.h"
 
+#include <string>
+#include <utility>
+
 #include "core/Logging/LogHelper.h"
 #include "engine/SceneObject.h"
 #include "ui/Displays/NumberText.h"
@@ -30,7 +33,12 @@ void UIText_IntVariableDisplay::UpdateText() {
                             "", 0);
         return;
     }
-    target->SetText(_context + NumberText::Decimal(variable->Value()));
+    // One string per update: sized once, then filled.
+    const std::string number = NumberText::Decimal(variable->Value());
+    std::string text;
+    text.reserve(_context.size() + number.size());
+    text.append(_context).append(number);
+    target->SetText(std::move(text));
     if (engine::TweenAnimation* animation = _onChangeAnimation.Get()) {
         animation->Rewind();
         animation->PlayForward();
