@@ -56,28 +56,8 @@ protected:
         input.onDoubleTap.Subscribe(engine::Delegate<>::Bind<&Notes::DoubleTap>(&notes));
     }
 
-    // Each call queues the pointer event and runs the frame that delivers it.
-    void Press(Vector2 at = kCentre) {
-        pointer.Press(0, at);
-        t.Frames(1);
-    }
-    void Release(Vector2 at = kCentre) {
-        pointer.Release(0, at);
-        t.Frames(1);
-    }
-    void Move(Vector2 at) {
-        pointer.Move(0, at);
-        t.Frames(1);
-    }
-    // A press and a release delivered in one frame.
-    void Tap() {
-        pointer.Press(0, kCentre);
-        pointer.Release(0, kCentre);
-        t.Frames(1);
-    }
-
     testing_support::TestWorld t;
-    engine::PointerInput& pointer = t.world.GetModule<engine::PointerInput>();
+    gameplay_test::Finger finger{t};
     SimpleEvent& awake = t.world.CreateAsset<SimpleEvent>("AwakeEvent");
     CustomInput& input = t.world.CreateAsset<CustomInput>("CustomInput");
     Notes notes;
@@ -96,11 +76,11 @@ class DoubleTapTest : public CustomInputTest, public testing::WithParamInterface
 TEST_P(DoubleTapTest, CountsPressesLessThanAQuarterSecondApart) {
     const TapCase& c = GetParam();
     std::vector<int> seen;
-    Tap();
+    finger.Tap();
     seen.push_back(notes.doubleTaps);
     for (int gap : c.gaps) {
         t.Frames(gap - 1);
-        Tap();
+        finger.Tap();
         seen.push_back(notes.doubleTaps);
     }
     EXPECT_EQ(seen, c.doubleTapsAfterEach);
@@ -119,43 +99,43 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::CaseName{});
 
 TEST_F(CustomInputTest, TouchCountFollowsPressesAndReleases) {
-    Press();
+    finger.Press();
     EXPECT_EQ(input.touchCount, 1);
-    Release();
+    finger.Release();
     EXPECT_EQ(input.touchCount, 0);
-    Press();
+    finger.Press();
     EXPECT_EQ(input.touchCount, 1);
     EXPECT_EQ(notes.doubleTaps, 1) << "the second press came within 0.25 s of the first";
     EXPECT_EQ(input.consecutiveTapCount, 0);
 
     // The awake event clears the touch count only; a release after it is not clamped.
-    Release();
-    Press();
+    finger.Release();
+    finger.Press();
     EXPECT_EQ(input.consecutiveTapCount, 1);
     awake.Invoke();
     EXPECT_EQ(input.touchCount, 0);
     EXPECT_EQ(input.consecutiveTapCount, 1);
-    Release();
+    finger.Release();
     EXPECT_EQ(input.touchCount, -1);
 }
 
 TEST_F(CustomInputTest, DragRaisesBeginThenEveryMovementThenEnd) {
-    Press();
-    Move(kCentre + Vector2{5, 0});  // below the drag threshold: no drag yet
+    finger.Press();
+    finger.Move(kCentre + Vector2{5, 0});  // below the drag threshold: no drag yet
     EXPECT_FALSE(input.isDragging);
-    Move(kCentre + Vector2{20, 0});
+    finger.Move(kCentre + Vector2{20, 0});
     EXPECT_TRUE(input.isDragging);
-    Move(kCentre + Vector2{40, 0});
-    Release(kCentre + Vector2{40, 0});
+    finger.Move(kCentre + Vector2{40, 0});
+    finger.Release(kCentre + Vector2{40, 0});
     EXPECT_FALSE(input.isDragging);
     EXPECT_EQ(notes.lines,
               (Lines{"begin dragging", "drag dragging", "drag dragging", "click dragging", "end"}));
-    Tap();
+    finger.Tap();
     EXPECT_EQ(notes.lines.back(), "click");
 }
 
 TEST_F(CustomInputTest, UnloadingCancelsThePendingTapResetAndKeepsTheCounters) {
-    Press();
+    finger.Press();
     t.world.UnloadAsset(input);
     t.Seconds(0.5);
     EXPECT_EQ(input.consecutiveTapCount, 1) << "the reset was cancelled";
@@ -164,11 +144,11 @@ TEST_F(CustomInputTest, UnloadingCancelsThePendingTapResetAndKeepsTheCounters) {
     // Unloaded, it no longer hears its own lists or the awake event.
     awake.Invoke();
     EXPECT_EQ(input.touchCount, 1);
-    Release();
+    finger.Release();
     EXPECT_EQ(input.touchCount, 1);
 
     t.world.LoadAsset(input);
-    Press();
+    finger.Press();
     EXPECT_EQ(input.touchCount, 2);
 }
 
@@ -188,12 +168,9 @@ TEST(InputAreaTest, AsksForOneFingerAnAwakeScreenAnd60FramesPerSecond) {
 TEST(InputAreaTest, WithoutAnInputAssetForwardsNothingAndReportsOnce) {
     testing_support::TestWorld t;
     gameplay_test::MakeInputArea(t.world, nullptr);
-    auto& pointer = t.world.GetModule<engine::PointerInput>();
-    for (int i = 0; i < 2; ++i) {
-        pointer.Press(0, kCentre);
-        pointer.Release(0, kCentre);
-        t.Frames(1);
-    }
+    gameplay_test::Finger finger{t};
+    finger.Tap();
+    finger.Tap();
     EXPECT_EQ(t.Errors(),
               (Lines{": InputArea on 'InputArea' has no input asset; its touches go nowhere"}));
 }

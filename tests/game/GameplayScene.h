@@ -1,8 +1,9 @@
 #pragma once
 
 // Builds the pieces of the gameplay tests as the game's content has them: a full-screen input
-// area on an overlay canvas, cars with their vehicle, touch ray and gameplay component, and
-// recorders of when events are raised.
+// area on an overlay canvas, a main camera, cars with their body, vehicle, touch ray and
+// gameplay component; and the tests' own tools: a finger that touches the screen frame by
+// frame, and recorders of when events are raised.
 
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/vehicle/AutomaticDriver.h"
 #include "engine/vehicle/VehicleController.h"
@@ -21,12 +23,46 @@
 #include "game/Input/CustomInput.h"
 #include "game/Input/InputArea.h"
 #include "game/Input/RaycastEvents.h"
+#include "tests/support/TestWorld.h"
 
 namespace gameplay_test {
 
 using CarController = trelk_project_base::trelk_game::Scripts::Gameplay::CarController;
 using RaycastEvents = trelk_game::Scripts::RaycastEvents;
 using SimpleEvent = Trelk::Systems::Core::Events::SimpleEvent;
+
+/// One finger on the screen: each call queues its pointer event and runs the frame that
+/// delivers it (in that frame's Input phase). Positions default to the centre of the default
+/// screen.
+class Finger {
+public:
+    static constexpr engine::Vector2 kCentre{540, 960};
+
+    explicit Finger(testing_support::TestWorld& t)
+        : t_(t), pointer_(t.world.GetModule<engine::PointerInput>()) {}
+    void Press(engine::Vector2 at = kCentre) {
+        pointer_.Press(0, at);
+        t_.Frames(1);
+    }
+    void Move(engine::Vector2 at) {
+        pointer_.Move(0, at);
+        t_.Frames(1);
+    }
+    void Release(engine::Vector2 at = kCentre) {
+        pointer_.Release(0, at);
+        t_.Frames(1);
+    }
+    /// A press and a release delivered in one frame.
+    void Tap(engine::Vector2 at = kCentre) {
+        pointer_.Press(0, at);
+        pointer_.Release(0, at);
+        t_.Frames(1);
+    }
+
+private:
+    testing_support::TestWorld& t_;
+    engine::PointerInput& pointer_;
+};
 
 /// The clock times at which something was raised.
 struct Raises {

@@ -135,12 +135,9 @@ TEST_F(LevelOutcomeTest, ATouchedCarDrives) {
     t.Seconds(0.5);
     EXPECT_EQ(car.GetTransform().Position().z, 0.0f) << "a parked car stays";
 
-    auto& pointer = t.world.GetModule<engine::PointerInput>();
     const Vector3 screen =
         engine::Camera::Main(t.world)->WorldToScreenPoint(car.GetTransform().Position());
-    pointer.Press(0, {screen.x, screen.y});
-    pointer.Release(0, {screen.x, screen.y});
-    t.Frames(1);
+    gameplay_test::Finger(t).Tap({screen.x, screen.y});
     EXPECT_TRUE(Vehicle(car).EngineRunning());
     EXPECT_TRUE(Vehicle(car).CanControl());
     t.Seconds(1.0);

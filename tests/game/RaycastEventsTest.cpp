@@ -67,21 +67,8 @@ protected:
         notes.Listen(*car.GetComponent<RaycastEvents>());
         return car;
     }
-    void Press(Vector2 at = kCentre) {
-        pointer.Press(0, at);
-        t.Frames(1);
-    }
-    void Move(Vector2 at) {
-        pointer.Move(0, at);
-        t.Frames(1);
-    }
-    void Release(Vector2 at = kCentre) {
-        pointer.Release(0, at);
-        t.Frames(1);
-    }
-
     testing_support::TestWorld t;
-    engine::PointerInput& pointer = t.world.GetModule<engine::PointerInput>();
+    gameplay_test::Finger finger{t};
     CustomInput& input = t.world.CreateAsset<CustomInput>("CustomInput");
     Notes notes;
 };
@@ -89,8 +76,8 @@ protected:
 TEST_F(RaycastEventsTest, OfTwoCarsOnOneLayerOnlyTheFrontOneIsTouched) {
     Car("Front", 20);
     Car("Behind", 30);
-    Press();
-    Release();
+    finger.Press();
+    finger.Release();
     EXPECT_EQ(notes.lines, (Lines{"Front down", "Front up"}));
 }
 
@@ -100,7 +87,7 @@ TEST_F(RaycastEventsTest, AWallOnAnotherLayerDoesNotStopTheTouch) {
     wall.GetTransform().SetPosition({0, 0, 10});
     wall.AddComponent<engine::BoxCollider>().SetSize({20, 20, 1});
     Car("Car", 20);
-    Press();
+    finger.Press();
     EXPECT_EQ(notes.lines, (Lines{"Car down"}));
 }
 
@@ -118,7 +105,7 @@ TEST_F(RaycastEventsTest, AColliderOfAChildCountsForTheBodysObject) {
     notes.Listen(*root.GetComponent<RaycastEvents>());
     notes.Listen(*body.GetComponent<RaycastEvents>());
 
-    Press();
+    finger.Press();
     EXPECT_EQ(notes.lines, (Lines{"Car down"}));
 }
 
@@ -132,7 +119,7 @@ class RayLengthTest : public RaycastEventsTest, public testing::WithParamInterfa
 
 TEST_P(RayLengthTest, ReachesFiveHundredUnits) {
     Car("Car", GetParam().distance);
-    Press();
+    finger.Press();
     EXPECT_EQ(notes.lines, GetParam().touched ? Lines{"Car down"} : Lines{});
 }
 
@@ -144,26 +131,26 @@ INSTANTIATE_TEST_SUITE_P(Distances, RayLengthTest,
 TEST_F(RaycastEventsTest, HoverFollowsDragsAndAReleaseClearsItSilently) {
     engine::SceneObject& car = Car("Car", 20);
     const auto& events = *car.GetComponent<RaycastEvents>();
-    Press();
+    finger.Press();
     EXPECT_FALSE(events.IsHovering()) << "a press sets no hover";
-    Move(kCentre + Vector2{20, 0});  // past the drag threshold, still over the car
-    Move(kAside);
-    Move(kCentre + Vector2{20, 0});
-    Move(kCentre);  // over it still: nothing
-    Release();
+    finger.Move(kCentre + Vector2{20, 0});  // past the drag threshold, still over the car
+    finger.Move(kAside);
+    finger.Move(kCentre + Vector2{20, 0});
+    finger.Move(kCentre);  // over it still: nothing
+    finger.Release();
     EXPECT_FALSE(events.IsHovering());
     EXPECT_EQ(notes.lines, (Lines{"Car down", "Car enter", "Car exit", "Car enter", "Car up"}));
 
     // A release away from the car raises nothing and clears the flag all the same, so the next
     // drag onto it enters again.
     notes.lines.clear();
-    Press();
-    Move(kCentre + Vector2{20, 0});
+    finger.Press();
+    finger.Move(kCentre + Vector2{20, 0});
     ASSERT_TRUE(events.IsHovering());
-    Release(kAside);
+    finger.Release(kAside);
     EXPECT_FALSE(events.IsHovering());
-    Press(kAside);
-    Move(kCentre);
+    finger.Press(kAside);
+    finger.Move(kCentre);
     EXPECT_EQ(notes.lines, (Lines{"Car down", "Car enter", "Car enter"}));
 }
 
@@ -171,9 +158,9 @@ TEST_F(RaycastEventsTest, WithoutAMainCameraNothingIsRaisedAndItIsReportedOnce) 
     Car("Car", 20);
     t.world.DestroyImmediate(t.world.FindObjectOfType<engine::Camera>()->GetSceneObject());
     for (int touch = 0; touch < 2; ++touch) {
-        Press();
-        Move(kCentre + Vector2{20, 0});
-        Release();
+        finger.Press();
+        finger.Move(kCentre + Vector2{20, 0});
+        finger.Release();
     }
     EXPECT_EQ(notes.lines, Lines{});
     EXPECT_EQ(t.Errors(),
@@ -181,7 +168,7 @@ TEST_F(RaycastEventsTest, WithoutAMainCameraNothingIsRaisedAndItIsReportedOnce) 
 
     // A new main camera is found on the next touch.
     gameplay_test::MakeCamera(t.world, {0, 0, 0});
-    Press();
+    finger.Press();
     EXPECT_EQ(notes.lines, (Lines{"Car down"}));
 }
 
@@ -189,7 +176,7 @@ TEST_F(RaycastEventsTest, WithoutAnInputAssetItHearsNothing) {
     engine::SceneObject& car =
         gameplay_test::MakeCar(t.world, "Car", {0, 0, 20}, nullptr, nullptr, kTouchOnly);
     notes.Listen(*car.GetComponent<RaycastEvents>());
-    Press();
+    finger.Press();
     EXPECT_EQ(notes.lines, Lines{});
     car.SetActive(false);
     car.SetActive(true);
