@@ -15,14 +15,14 @@
 /// and the asset keeps a few counters about the touches. The event data is the engine's record,
 /// passed through untouched.
 ///
-/// Its own reactions, subscribed while the asset is loaded (before any other subscriber of a
-/// list it loads with): a press adds 1 to touchCount and consecutiveTapCount and restarts the
-/// tap reset, which sets consecutiveTapCount back to 0 kTapResetDelay seconds after the latest
-/// press; a press that brings consecutiveTapCount to 2 sets it to 0 and raises onDoubleTap. So
-/// a double tap is a press less than kTapResetDelay after the previous press (releases do not
-/// matter), and of four presses 0.1 s apart the second and the fourth are double taps. A
-/// release subtracts 1 from touchCount (not clamped: a release after `_awake` cleared the count
-/// makes it negative); a drag's begin and end set and clear isDragging; a raise of `_awake`
+/// Its own reactions, subscribed when the asset loads (so they run before the subscribers that
+/// come later) and removed when it unloads: a press adds 1 to touchCount and consecutiveTapCount
+/// and restarts the tap reset, which sets consecutiveTapCount back to 0 kTapResetDelay seconds
+/// after the latest press; a press that brings consecutiveTapCount to 2 sets it to 0 and raises
+/// onDoubleTap. So a double tap is a press less than kTapResetDelay after the previous press
+/// (releases do not matter), and of four presses 0.1 s apart the second and the fourth are double
+/// taps. A release subtracts 1 from touchCount (not clamped: a release after `_awake` cleared the
+/// count makes it negative); a drag's begin and end set and clear isDragging; a raise of `_awake`
 /// sets touchCount to 0. Unloading removes the reactions and cancels a pending tap reset; the
 /// counters keep their values.
 ///
