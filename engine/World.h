@@ -125,7 +125,12 @@ public:
     // ----- services -----
     /// The screen's size in pixels, kept current by the front end; tests set it.
     const Screen& GetScreen() const { return screen_; }
-    void SetScreenSize(int width, int height) { screen_ = Screen{width, height}; }
+    void SetScreenSize(int width, int height) {
+        screen_.width = width;
+        screen_.height = height;
+    }
+    /// Sets the screen's sleep timeout (see Screen::sleepTimeout).
+    void SetSleepTimeout(int seconds) { screen_.sleepTimeout = seconds; }
     Clock& GetClock() { return clock_; }
     const Clock& GetClock() const { return clock_; }
     Scheduler& GetScheduler() { return scheduler_; }
