@@ -12,14 +12,8 @@ namespace {
 using engine::SceneObject;
 using screens_test::Machine;
 using Trelk::Systems::Core::ReactiveVariables::BoolVariable;
-using Trelk::Systems::UI::UIState;
 using Trelk::Systems::Utility::BoolVariableActivator;
 using Names = std::vector<std::string>;
-
-struct StateLog {
-    Names states;
-    void Changed(UIState* state) { states.push_back(state->Name()); }
-};
 
 // An activator inside a screen for X, which is open for X, switching objects outside it.
 class BoolVariableActivatorTest : public testing::Test {
@@ -30,8 +24,7 @@ protected:
         screen.Show();
         m.x.Select();
         Delay();  // the re-selection of the first enable
-        m.system.onStateChanged.Subscribe(
-            engine::Delegate<UIState*>::Bind<&StateLog::Changed>(&log));
+        log.Follow(m.system);
     }
 
     SceneObject& Root(const char* name) { return t.world.CreateSceneObject(name); }
@@ -45,7 +38,7 @@ protected:
     screens_test::Screen<> screen{t.world, m.system, "Screen", {{&m.x}}};
     SceneObject& holder = t.world.CreateSceneObject("Activator", &screen.content.GetTransform());
     BoolVariableActivator& activator = holder.AddComponent<BoolVariableActivator>();
-    StateLog log;
+    screens_test::StateLog log;
 };
 
 TEST_F(BoolVariableActivatorTest, ShowsOneGroupAndHidesTheOtherAndTheSecondArrayDecides) {

@@ -3,13 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "core/Events/PopupEvent.h"
+#include "core/Events/SimpleEvent.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
 #include "ui/Behaviours/TransitionType.h"
 #include "ui/Behaviours/UIBehaviour.h"
+#include "ui/Behaviours/UIBehaviour_Generic.h"
 #include "ui/StateMachine/UIState.h"
 #include "ui/StateMachine/UISystem.h"
 
@@ -43,6 +48,21 @@ struct Machine {
     UIState& p;
     UIState& q;
 };
+
+/// Records the name of every state a machine announces.
+struct StateLog {
+    std::vector<std::string> states;
+    void Changed(UIState* state) { states.push_back(state->Name()); }
+    void Follow(UISystem& system) {
+        system.onStateChanged.Subscribe(engine::Delegate<UIState*>::Bind<&StateLog::Changed>(this));
+    }
+};
+
+/// A UI object under `parent`.
+inline engine::SceneObject& UiChild(engine::World& world, const char* name,
+                                    engine::SceneObject& parent) {
+    return world.CreateSceneObject<engine::RectTransform>(name, &parent.GetTransform());
+}
 
 /// How a screen is set up in the scene.
 struct ScreenSettings {
@@ -94,5 +114,28 @@ struct Screen {
     B& behaviour;
     engine::SceneObject& content;
 };
+
+/// Wires a popup panel for the machine's popup P as a scene would: its two events, a title and
+/// a description in `content`, and an inactive template button under `row` whose label sits on
+/// a child. Returns the template's label.
+inline engine::Text& WirePopupPanel(engine::World& world, UIBehaviour_Generic& panel,
+                                    engine::SceneObject& content, engine::SceneObject& row,
+                                    Trelk::Systems::Core::PopupEvent& popupEvent,
+                                    Trelk::Systems::Core::Events::SimpleEvent& closeEvent,
+                                    Machine& machine) {
+    world.LoadAsset(popupEvent);
+    world.LoadAsset(closeEvent);
+    panel._popupEvent = &popupEvent;
+    panel._popupCloseEvent = &closeEvent;
+    panel._system = &machine.system;
+    panel._state = &machine.p;
+    panel._title = &UiChild(world, "Title", content).AddComponent<engine::Text>();
+    panel._description = &UiChild(world, "Description", content).AddComponent<engine::Text>();
+    engine::SceneObject& buttonTemplate = UiChild(world, "Button", row);
+    panel._button = &buttonTemplate.AddComponent<engine::Button>();
+    engine::Text& label = UiChild(world, "Label", buttonTemplate).AddComponent<engine::Text>();
+    buttonTemplate.SetActive(false);
+    return label;
+}
 
 }  // namespace screens_test

@@ -8,7 +8,6 @@
 #include "core/Events/SimpleEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "tests/ui/ScreenScene.h"
 #include "ui/Behaviours/UIBehaviour_Generic.h"
 #include "ui/Behaviours/UIMenuBehaviourFader.h"
@@ -48,9 +47,6 @@ struct Timeline {
 class ScreensSceneTest : public testing::Test {
 protected:
     ScreensSceneTest() {
-        t.world.LoadAsset(popupEvent);
-        t.world.LoadAsset(closeEvent);
-
         SceneObject& shopButton = Child("ToShop", home.content);
         shopButton.AddComponent<UIStateButton>()._state = &m.y;
 
@@ -59,17 +55,8 @@ protected:
         backdrop.GetComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
         backdrop.GetComponent<engine::Image>()->SetRaycastTarget(false);
 
-        UIBehaviour_Generic& panel = popup.behaviour;
-        panel._popupEvent = &popupEvent;
-        panel._popupCloseEvent = &closeEvent;
-        panel._system = &m.system;
-        panel._state = &m.p;
-        panel._title = &Child("Title", popup.content).AddComponent<engine::Text>();
-        panel._description = &Child("Description", popup.content).AddComponent<engine::Text>();
-        SceneObject& buttonTemplate = Child("Button", popup.content);
-        panel._button = &buttonTemplate.AddComponent<engine::Button>();
-        Child("Label", buttonTemplate).AddComponent<engine::Text>();
-        buttonTemplate.SetActive(false);
+        screens_test::WirePopupPanel(t.world, popup.behaviour, popup.content, popup.content,
+                                     popupEvent, closeEvent, m);
 
         home.Show();
         shop.Show();
@@ -77,7 +64,7 @@ protected:
     }
 
     SceneObject& Child(const char* name, SceneObject& parent) {
-        return t.world.CreateSceneObject<engine::RectTransform>(name, &parent.GetTransform());
+        return screens_test::UiChild(t.world, name, parent);
     }
     std::string OpenScreens() const {
         std::string out;

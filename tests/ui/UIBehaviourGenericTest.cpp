@@ -20,39 +20,16 @@ using Trelk::Systems::UI::UIState;
 using Names = std::vector<std::string>;
 using Buttons = std::vector<UIBehaviour_Generic::PopupButton>;
 
-// Records every state the machine announces.
-struct StateLog {
-    Names states;
-    void Changed(UIState* state) { states.push_back(state->Name()); }
-};
-
 // A screen for X under a popup panel for P. The panel's content holds a title, a description
 // and a "Buttons" row with an inactive template button whose label is on a child.
 class UIBehaviourGenericTest : public testing::Test {
 protected:
     UIBehaviourGenericTest() {
-        t.world.LoadAsset(popupEvent);
-        t.world.LoadAsset(closeEvent);
-        UIBehaviour_Generic& p = panel.behaviour;
-        p._popupEvent = &popupEvent;
-        p._popupCloseEvent = &closeEvent;
-        p._system = &m.system;
-        p._state = &m.p;
-        p._title = &Child("Title", panel.content).AddComponent<engine::Text>();
-        p._description = &Child("Description", panel.content).AddComponent<engine::Text>();
-        SceneObject& templateObject = Child("Button", row);
-        p._button = &templateObject.AddComponent<engine::Button>();
-        label = &Child("Label", templateObject).AddComponent<engine::Text>();
-        templateObject.SetActive(false);
         screen.Show();
         panel.Show();
-        m.system.onStateChanged.Subscribe(
-            engine::Delegate<UIState*>::Bind<&StateLog::Changed>(&log));
+        log.Follow(m.system);
     }
 
-    SceneObject& Child(const char* name, SceneObject& parent) {
-        return t.world.CreateSceneObject<engine::RectTransform>(name, &parent.GetTransform());
-    }
     void Show(const std::string& title, const Buttons& buttons) {
         popupEvent.Invoke(title, title + " text", buttons);
     }
@@ -83,9 +60,10 @@ protected:
     SimpleEvent& closeEvent = t.world.CreateAsset<SimpleEvent>("ClosePopup");
     screens_test::Screen<> screen{t.world, m.system, "Screen", {{&m.x}}};
     screens_test::Screen<UIBehaviour_Generic> panel{t.world, m.system, "Popup", {{&m.p}}};
-    SceneObject& row = Child("Buttons", panel.content);
-    engine::Text* label = nullptr;
-    StateLog log;
+    SceneObject& row = screens_test::UiChild(t.world, "Buttons", panel.content);
+    engine::Text* label = &screens_test::WirePopupPanel(t.world, panel.behaviour, panel.content,
+                                                        row, popupEvent, closeEvent, m);
+    screens_test::StateLog log;
     Names clicked;
 };
 
@@ -172,8 +150,8 @@ TEST_F(UIBehaviourGenericTest, EntryWithoutActionIsSkipped) {
     m.x.Select();
     Show("Partial", {{"Broken", nullptr}, {"Fine", [] {}}});
     EXPECT_EQ(Labels(), Names{"Fine"});
-    EXPECT_EQ(t.Errors(), Names{": UIBehaviour_Generic on Popup: the popup button Broken has no "
-                                "action and is skipped"});
+    EXPECT_EQ(t.Errors(), Names{": UIBehaviour_Generic on Popup was given the popup button "
+                                "Broken without an action; it is skipped"});
 }
 
 TEST_F(UIBehaviourGenericTest, TemplateWithoutLabelGivesNoButtonsButTheMessageShows) {
@@ -183,8 +161,21 @@ TEST_F(UIBehaviourGenericTest, TemplateWithoutLabelGivesNoButtonsButTheMessageSh
     Show("Bare", {{"A", [] {}}, {"B", [] {}}});
     EXPECT_EQ(Labels(), Names{});
     EXPECT_EQ(Current(), "P");
-    EXPECT_EQ(t.Errors(), Names{": UIBehaviour_Generic on Popup: the template button has no text "
-                                "for a label; the message shows no buttons"});
+    EXPECT_EQ(t.Errors(), Names{": UIBehaviour_Generic on Popup has a template button without a "
+                                "text for its label; the message shows no buttons"});
+}
+
+TEST_F(UIBehaviourGenericTest, MissingCloseEventOrStateIsReportedAndNothingIsSelected) {
+    panel.behaviour.SetEnabled(false);
+    panel.behaviour._popupCloseEvent = nullptr;
+    panel.behaviour._state = nullptr;
+    panel.behaviour.SetEnabled(true);
+    m.x.Select();
+    Show("Lost", {{"A", [] {}}});
+    EXPECT_EQ(Labels(), Names{"A"});
+    EXPECT_EQ(Current(), "X");
+    EXPECT_EQ(t.Errors(), (Names{": UIBehaviour_Generic on Popup has no close event",
+                                 ": UIBehaviour_Generic on Popup has no state of its own"}));
 }
 
 TEST_F(UIBehaviourGenericTest, ListensOnlyWhileEnabledAndLeavesTheEventsItJoined) {

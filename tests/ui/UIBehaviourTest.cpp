@@ -46,7 +46,15 @@ struct Notifications {
 class UIBehaviourTest : public testing::Test {
 protected:
     SceneObject& Child(const char* name, SceneObject& parent) {
-        return t.world.CreateSceneObject<engine::RectTransform>(name, &parent.GetTransform());
+        return screens_test::UiChild(t.world, name, parent);
+    }
+    // Opens the screen for X, lets the opening end, then closes it and runs 10 frames of the
+    // closing.
+    void OpenThenCloseFor10Frames() {
+        m.x.Select();
+        t.Frames(kWhole);
+        m.y.Select();
+        t.Frames(10);
     }
 
     testing_support::TestWorld t;
@@ -303,10 +311,7 @@ TEST_F(UIBehaviourTest, ScreenWithoutMachineHearsNothing) {
 TEST_F(UIBehaviourTest, ScreenDestroyedDuringItsClosingIsNeverTouchedAgain) {
     Screen s(t.world, m.system, "Screen", {{&m.x}, TransitionType::Dissolve});
     s.Show();
-    m.x.Select();
-    t.Frames(kWhole);
-    m.y.Select();
-    t.Frames(10);
+    OpenThenCloseFor10Frames();
     t.world.Destroy(s.object);
     t.Frames(kWhole);  // the moves' callbacks and the alpha step would fall due in here
     EXPECT_EQ(t.world.GetModule<engine::Tweens>().ActiveCount(), 0u);
@@ -317,10 +322,7 @@ TEST_F(UIBehaviourTest, ScreenDestroyedDuringItsClosingIsNeverTouchedAgain) {
 TEST_F(UIBehaviourTest, BehaviourDestroyedDuringItsClosingLeavesItsObjectAlone) {
     Screen s(t.world, m.system, "Screen", {{&m.x}});
     s.Show();
-    m.x.Select();
-    t.Frames(kWhole);
-    m.y.Select();
-    t.Frames(10);
+    OpenThenCloseFor10Frames();
     t.world.DestroyImmediate(s.behaviour);
     t.Frames(kWhole);
     // The move still ends on its own target, but neither the parking nor the alpha cut runs.

@@ -32,8 +32,14 @@ void UIBehaviour_Generic::OnEnable() {
     subscribedClose_ = _popupCloseEvent;
     if (auto* popup = subscribedPopup_.Get()) {
         popup->AddListener<&UIBehaviour_Generic::ShowPopup>(this);
+    } else {
+        LogSetUpError("has no popup event to show messages from");
     }
-    if (auto* close = subscribedClose_.Get()) close->AddListener<&UIBehaviour_Generic::Close>(this);
+    if (auto* close = subscribedClose_.Get()) {
+        close->AddListener<&UIBehaviour_Generic::Close>(this);
+    } else {
+        LogSetUpError("has no close event");
+    }
 }
 
 void UIBehaviour_Generic::OnDisable() {
@@ -57,21 +63,16 @@ void UIBehaviour_Generic::ShowPopup(const std::string& title, const std::string&
     DestroyCreatedButtons();
     const engine::Button* original = _button.Get();
     if (!buttons.empty() && original == nullptr) {
-        LogHelper::LogError("UIBehaviour_Generic on " + GetSceneObject().Name() +
-                                " has no template button; the message shows no buttons",
-                            "", 0);
+        LogSetUpError("has no template button; the message shows no buttons");
     } else if (!buttons.empty() && FindLabel(original->GetSceneObject()) == nullptr) {
-        LogHelper::LogError("UIBehaviour_Generic on " + GetSceneObject().Name() +
-                                ": the template button has no text for a label; the message "
-                                "shows no buttons",
-                            "", 0);
+        LogSetUpError(
+            "has a template button without a text for its label; the message shows "
+            "no buttons");
     } else {
         for (const PopupButton& entry : buttons) {
             if (!entry.action) {
-                LogHelper::LogError("UIBehaviour_Generic on " + GetSceneObject().Name() +
-                                        ": the popup button " + entry.text +
-                                        " has no action and is skipped",
-                                    "", 0);
+                LogSetUpError("was given the popup button " + entry.text +
+                              " without an action; it is skipped");
                 continue;
             }
             CreateButton(*original, entry);
@@ -79,10 +80,8 @@ void UIBehaviour_Generic::ShowPopup(const std::string& title, const std::string&
     }
 
     UISystem* system = _system.Get();
-    if (system == nullptr) {
-        LogHelper::LogError(
-            "UIBehaviour_Generic on " + GetSceneObject().Name() + " has no UISystem to switch", "",
-            0);
+    if (system == nullptr || _state.Get() == nullptr) {
+        LogSetUpError(system == nullptr ? "has no UISystem to switch" : "has no state of its own");
         return;
     }
     UIState* current = system->CurrentState.Get();
@@ -130,6 +129,10 @@ void UIBehaviour_Generic::DestroyCreatedButtons() {
     }
     createdButtons.clear();
     createdActions_.clear();
+}
+
+void UIBehaviour_Generic::LogSetUpError(const std::string& what) const {
+    LogHelper::LogError("UIBehaviour_Generic on " + GetSceneObject().Name() + " " + what, "", 0);
 }
 
 void UIBehaviour_Generic::VisitFields(engine::FieldVisitor& visitor) {

@@ -21,7 +21,8 @@
 ///    its existing children, activated, labelled with the entry's text on the first UI text of
 ///    the copy (active objects only) and running the entry's action when clicked (nothing else:
 ///    a click does not close the panel). An entry without an action, or every entry when the
-///    template has no label, is skipped with an error line.
+///    template has no label, is skipped with an error line; so is the selection when the panel
+///    has no machine or no state of its own.
 ///  - A message raised while the panel's own state is current replaces the texts and the
 ///    buttons and keeps the state to return to, so closing leads back to the screen that was
 ///    current before the first message.
@@ -67,6 +68,8 @@ private:
     void DestroyCreatedButtons();
     // Runs the action of a created button; a button no longer created by the panel does nothing.
     void RunAction(const engine::Button* button);
+    // A missing field or a broken entry is the scene's or the caller's set-up error.
+    void LogSetUpError(const std::string& what) const;
 
     // Not serialized.
     engine::Ref<Trelk::Systems::UI::UIState> previousState;
