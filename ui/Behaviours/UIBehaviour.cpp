@@ -224,11 +224,9 @@ void UIBehaviour::DeactivateContent() {
     for (std::size_t i = 0; i < components.size(); ++i) {
         if (UIBehaviour_Component* component = components[i].Get()) component->Deactivated();
     }
-    // Bound to this component: once it is destroyed the step is dropped. A time that is not a
-    // positive number waits no time at all.
-    const double delay = time > 0.0f ? static_cast<double>(time) : 0.0;
+    // Bound to this component: once it is destroyed the step is dropped.
     pendingAlphaStep_ = GetWorld().GetScheduler().CallDelayed(
-        delay, [this] { CutAlpha(); }, engine::RefBase(this));
+        time, [this] { CutAlpha(); }, engine::RefBase(this));
 }
 
 void UIBehaviour::ParkShown() {
