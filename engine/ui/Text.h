@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ public:
     /// In canvas units; 36 by default.
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
+    /// Where the lines sit in the rectangle; UpperLeft by default.
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
 
     /// The number of rendered lines (0 for an empty text).
     std::size_t LineCount() const;
@@ -35,6 +39,7 @@ private:
 
     std::string text_;
     float fontSize_ = 36.0f;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
 
     // The layout and what it was worked out for.
     mutable std::vector<std::size_t> lineStarts_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/TextMarkup.h"
 
 namespace engine {
 
@@ -56,6 +57,11 @@ void LayOutLines(std::string_view text, float fontSize, float width, const FontM
     std::size_t breakAt = 0;  // the character after that blank; 0 when the line has none
     std::size_t length = 0;
     for (std::size_t i = 0; i < text.size(); i += length) {
+        // Colour mark-up draws nothing, takes no width and is no place to break.
+        if (const std::size_t tag = MarkupTagAt(text, i).length; tag != 0) {
+            length = tag;
+            continue;
+        }
         const char32_t c = Decode(text, i, length);
         if (c == U'\n') {
             lineStarts.push_back(i + length);

@@ -7,6 +7,7 @@
 
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMarkup.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/TestWorld.h"
 
@@ -61,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"LineFeedsEndLines", "ab\ncd\n", 100, {0, 3, 6}},
         LayoutCase{"NoWidthNoWrapping", "hello world again", 0, {0}},
         LayoutCase{"IndexesAreBytesAtCharacterStarts", "h\xC3\xA9llo w\xC3\xB6rld", 60, {0, 7}},
-        LayoutCase{"BrokenUtf8CountsByteByByte", "ab\xC3\xC3 cd", 40, {0, 5}}),
+        LayoutCase{"BrokenUtf8CountsByteByByte", "ab\xC3\xC3 cd", 40, {0, 5}},
+        // Ten characters fit; the tags around the first word take no width.
+        LayoutCase{"ColourMarkupTakesNoWidth", "<color=#FF0000>hello</color> worl", 100, {0}},
+        LayoutCase{"MarkupIsNoBreak", "<color=red>abcdefghij</color>k", 100, {0, 29}},
+        LayoutCase{"AnUnknownTagIsText", "<b>abcdefghij", 100, {0, 10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextTest, LaysOutAgainWhenItsWidthTextSizeOrMetricsChange) {
@@ -78,6 +83,24 @@ TEST_F(TextTest, LaysOutAgainWhenItsWidthTextSizeOrMetricsChange) {
     text.SetText("hello world");
     t.world.GetModule<engine::Fonts>().SetMetrics(std::make_unique<engine::FixedFontMetrics>(0.1f));
     EXPECT_EQ(StartsOf(text), (Starts{0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextMarkup, ReadsColourTagsAndLeavesOtherTextAlone) {
+    using engine::MarkupTagAt;
+    EXPECT_EQ(MarkupTagAt("<color=#FF8000>x", 0).length, 15u);
+    EXPECT_EQ(MarkupTagAt("<color=#FF8000>x", 0).color, (engine::Color{1, 128 / 255.0f, 0, 1}));
+    EXPECT_EQ(MarkupTagAt("<color=#00FF0080>", 0).color.a, 128 / 255.0f);
+    EXPECT_EQ(MarkupTagAt("<color=green>", 0).color, (engine::Color{0, 1, 0, 1}));
+    EXPECT_TRUE(MarkupTagAt("a</color>", 1).closes);
+    EXPECT_EQ(MarkupTagAt("a</color>", 0).length, 0u);
+    for (const char* plain : {"<color=#GG0000>", "<color=#FF00>", "<color=pink>", "<color=#FF0000",
+                              "< color=red>", "<"}) {
+        EXPECT_EQ(MarkupTagAt(plain, 0).length, 0u) << plain;
+    }
 }
 
 }  // namespace
