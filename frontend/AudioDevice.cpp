@@ -1,5 +1,8 @@
 #include "frontend/AudioDevice.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <span>
 
 #include "engine/World.h"
@@ -8,7 +11,29 @@
 
 namespace frontend {
 
+namespace {
+
+// True when the kernel lists no ALSA sound card (or has no ALSA at all).
+bool NoSoundCard() {
+    std::ifstream cards("/proc/asound/cards");
+    if (!cards) return true;
+    const std::string text{std::istreambuf_iterator<char>(cards), std::istreambuf_iterator<char>()};
+    return text.find("no soundcards") != std::string::npos;
+}
+
+// Leaves ALSA (and sndio, which falls back to it) out of SDL's search on a machine without a
+// sound card: the ALSA library prints lines of errors of its own while SDL probes it, before
+// the open fails anyway. Sound servers are still tried, since they may play elsewhere. A driver
+// the user chose (SDL_AUDIODRIVER) is left alone.
+void SkipAlsaWithoutCard() {
+    if (std::getenv("SDL_AUDIODRIVER") != nullptr || !NoSoundCard()) return;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");
+}
+
+}  // namespace
+
 std::unique_ptr<AudioDevice> AudioDevice::Open(engine::AudioStream& stream, std::string& error) {
+    SkipAlsaWithoutCard();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("cannot start SDL's audio: ") + SDL_GetError();
         return nullptr;

@@ -56,7 +56,7 @@ void CanvasPass::Draw(engine::World& world, RenderTarget& target) {
     for (const engine::Canvas* canvas : order_) {
         const auto* root = engine::RectTransform::Of(&canvas->GetTransform());
         if (root == nullptr) continue;
-        const Frame frame{&world, &target.Renderer(), canvas->EventCamera(),
+        const Frame frame{&world, &target, canvas->EventCamera(),
                           static_cast<float>(world.GetScreen().height)};
         DrawTree(frame, *root, AffineMap::Of(*root), root->GetRect(), true, 1.0f);
     }
@@ -127,13 +127,13 @@ void CanvasPass::DrawImage(const Frame& frame, const engine::Image& image, const
         if (!point) return;
         quad.corners[i] = *point;
     }
-    SDL_Texture* picture = nullptr;
+    QuadPicture* picture = nullptr;
     if (const engine::Sprite* sprite = image.GetSprite()) {
-        picture = sprites_.Get(*frame.renderer, sprite->ImageFile(), frame.world->GetLog());
+        picture = sprites_.Get(sprite->ImageFile(), frame.world->GetLog());
     }
     const SDL_Color bytes{ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b),
                           ChannelByte(opacity)};
-    if (!DrawQuad(*frame.renderer, quad, picture, bytes)) failed_ = true;
+    if (!DrawQuad(*frame.target, quad, picture, bytes)) failed_ = true;
 }
 
 void CanvasPass::DrawText(const Frame& frame, const engine::Text& text, const AffineMap& map,
@@ -155,8 +155,8 @@ void CanvasPass::DrawText(const Frame& frame, const engine::Text& text, const Af
     lineStarts_.clear();
     const std::size_t lines = text.LineCount();
     for (std::size_t i = 0; i < lines; ++i) lineStarts_.push_back(text.LineFirstCharacter(i));
-    const TextTextures::Rendered* rendered =
-        texts_.Get(*frame.renderer, KeyOf(text), text.GetText(), lineStarts_,
+    TextTextures::Rendered* rendered =
+        texts_.Get(KeyOf(text), text.GetText(), lineStarts_,
                    static_cast<int>(std::lround(pixelSize)), frame.world->GetLog());
     if (rendered == nullptr) return;
 
@@ -164,7 +164,7 @@ void CanvasPass::DrawText(const Frame& frame, const engine::Text& text, const Af
                           frame.world->GetModule<engine::Fonts>().Metrics().LineHeight(fontSize),
                           lines};
     const bool drawn =
-        DrawTextRuns(*frame.renderer, *rendered, block, text.GetColor(), alpha,
+        DrawTextRuns(*frame.target, *rendered, block, text.GetColor(), alpha,
                      [&frame, &map](engine::Vector3 local) {
                          return OnTarget(frame.camera, frame.screenHeight, map.Apply(local));
                      });

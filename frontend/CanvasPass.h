@@ -48,7 +48,7 @@ private:
     // What one canvas's drawing shares.
     struct Frame {
         engine::World* world;
-        SDL_Renderer* renderer;
+        RenderTarget* target;
         const engine::Camera* camera;  // nullptr: an overlay
         float screenHeight;
     };

@@ -10,29 +10,18 @@ SpriteTextures::SpriteTextures(std::filesystem::path contentFolder)
     : contentFolder_(std::move(contentFolder)) {}
 
 SpriteTextures::~SpriteTextures() {
-    ReleaseTextures();
-    for (auto& [file, picture] : pictures_) SDL_FreeSurface(picture.surface);
+    for (auto& [file, picture] : pictures_) picture.Free();
 }
 
-SDL_Texture* SpriteTextures::Get(SDL_Renderer& renderer, std::string_view imageFile,
-                                 engine::Log& log) {
+QuadPicture* SpriteTextures::Get(std::string_view imageFile, engine::Log& log) {
     if (imageFile.empty()) return nullptr;
     auto it = pictures_.find(imageFile);
     if (it == pictures_.end()) {
-        it = pictures_.emplace(std::string(imageFile), Picture{Load(imageFile, log)}).first;
+        QuadPicture picture;
+        picture.pixels = Load(imageFile, log);
+        it = pictures_.emplace(std::string(imageFile), picture).first;
     }
-    Picture& picture = it->second;
-    if (picture.surface == nullptr || picture.textureFailed) return nullptr;
-    if (picture.texture == nullptr) {
-        picture.texture = SDL_CreateTextureFromSurface(&renderer, picture.surface);
-        if (picture.texture == nullptr) {
-            picture.textureFailed = true;
-            log.Error("cannot draw the picture " + std::string(imageFile) + ": " + SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-    }
-    return picture.texture;
+    return it->second.pixels != nullptr ? &it->second : nullptr;
 }
 
 SDL_Surface* SpriteTextures::Load(std::string_view imageFile, engine::Log& log) const {
@@ -45,11 +34,18 @@ SDL_Surface* SpriteTextures::Load(std::string_view imageFile, engine::Log& log) 
         return nullptr;
     }
     const std::filesystem::path file = contentFolder_ / name;
-    SDL_Surface* surface = IMG_Load(file.c_str());
-    if (surface == nullptr) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) {
         log.Error("cannot read the picture " + file.string() + ": " + IMG_GetError());
+        return nullptr;
     }
-    return surface;
+    // One layout for every picture, the one the pixel blending reads.
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (converted == nullptr) {
+        log.Error("cannot read the picture " + file.string() + ": " + SDL_GetError());
+    }
+    return converted;
 }
 
 void SpriteTextures::ReleaseTextures() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "frontend/ScreenQuad.h"
 
 namespace engine {
 class Log;
@@ -15,11 +15,11 @@ class Log;
 namespace frontend {
 
 /// The pictures of sprites (engine/ui/Sprite.h), each read from its file once with SDL_image and
-/// kept for the whole run, with a texture for the renderer that draws them. Picture files are
-/// named relative to the content folder; a name that is absolute or climbs out of the folder
-/// ("..") is refused, so scene data can only reach the game's own pictures. A picture that
-/// cannot be read is written to the log once and then counts as missing. Textures belong to one
-/// renderer: ReleaseTextures before it goes. Main thread only.
+/// kept for the whole run (QuadPicture: pixels, and a texture made when a renderer needs one).
+/// Picture files are named relative to the content folder; a name that is absolute or climbs
+/// out of the folder ("..") is refused, so scene data can only reach the game's own pictures. A
+/// picture that cannot be read is written to the log once and then counts as missing.
+/// Textures belong to one renderer: ReleaseTextures before it goes. Main thread only.
 class SpriteTextures {
 public:
     /// Reads pictures from `contentFolder`.
@@ -32,23 +32,17 @@ public:
     void SetContentFolder(std::filesystem::path folder) { contentFolder_ = std::move(folder); }
     const std::filesystem::path& ContentFolder() const { return contentFolder_; }
 
-    /// The texture of the picture in `imageFile`, made through `renderer` on first use;
-    /// nullptr when the picture is missing (an empty name included) or cannot be made.
-    SDL_Texture* Get(SDL_Renderer& renderer, std::string_view imageFile, engine::Log& log);
+    /// The picture in `imageFile`, read on first use; nullptr when it is missing (an empty name
+    /// included). Owned by this object.
+    QuadPicture* Get(std::string_view imageFile, engine::Log& log);
     /// Destroys every texture (before their renderer goes); the pictures stay in memory.
     void ReleaseTextures();
 
 private:
-    struct Picture {
-        SDL_Surface* surface = nullptr;  // nullptr: missing
-        SDL_Texture* texture = nullptr;
-        bool textureFailed = false;
-    };
-
     SDL_Surface* Load(std::string_view imageFile, engine::Log& log) const;
 
     std::filesystem::path contentFolder_;
-    std::map<std::string, Picture, std::less<>> pictures_;
+    std::map<std::string, QuadPicture, std::less<>> pictures_;
 };
 
 }  // namespace frontend

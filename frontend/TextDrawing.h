@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -34,8 +36,8 @@ struct TextBlock {
 /// `project` takes a local point (z = 0) to the target's pixels (rows from the top), or to
 /// nothing when it cannot be shown, which leaves that run out. False when SDL reports a failure.
 template <class Project>
-bool DrawTextRuns(SDL_Renderer& renderer, const TextTextures::Rendered& rendered,
-                  const TextBlock& block, engine::Color color, float alpha, Project&& project) {
+bool DrawTextRuns(RenderTarget& target, TextTextures::Rendered& rendered, const TextBlock& block,
+                  engine::Color color, float alpha, Project&& project) {
     if (rendered.pixelSize < 1 || block.lineCount == 0) return true;
     const float unitsPerPixel = block.fontSize / static_cast<float>(rendered.pixelSize);
     const float height = static_cast<float>(block.lineCount) * block.lineHeight;
@@ -46,7 +48,7 @@ bool DrawTextRuns(SDL_Renderer& renderer, const TextTextures::Rendered& rendered
                       : row == 1 ? box.y + (box.height + height) * 0.5f
                                  : box.y + height;
     bool drawn = true;
-    for (const TextTextures::Run& run : rendered.runs) {
+    for (TextTextures::Run& run : rendered.runs) {
         if (run.line >= rendered.lineWidths.size()) continue;
         const float lineWidth = static_cast<float>(rendered.lineWidths[run.line]) * unitsPerPixel;
         const float left = box.x + (box.width - lineWidth) * 0.5f * static_cast<float>(column);
@@ -70,7 +72,39 @@ bool DrawTextRuns(SDL_Renderer& renderer, const TextTextures::Rendered& rendered
         const float tintAlpha = (run.tagged ? run.color.a : 1.0f) * color.a * alpha;
         const SDL_Color bytes{ChannelByte(tint.r), ChannelByte(tint.g), ChannelByte(tint.b),
                               ChannelByte(tintAlpha)};
-        drawn = DrawQuad(renderer, quad, run.texture, bytes, true) && drawn;
+        if (quad.Upright()) {
+            drawn = DrawQuad(target, quad, &run.picture, bytes, true) && drawn;
+            continue;
+        }
+        // Turned or seen in perspective: columns about kColumnPixels wide on the target, each
+        // corner projected, so a text on a tilted plane stays straight.
+        constexpr float kColumnPixels = 24.0f;
+        const float span = std::max(std::hypot(quad.corners[3].x - quad.corners[0].x,
+                                               quad.corners[3].y - quad.corners[0].y),
+                                    std::hypot(quad.corners[2].x - quad.corners[1].x,
+                                               quad.corners[2].y - quad.corners[1].y));
+        const int columns =
+            std::clamp(static_cast<int>(span / kColumnPixels) + 1, 1, kMaxPictureColumns);
+        std::array<SDL_FPoint, kMaxPictureColumns + 1> lower;
+        std::array<SDL_FPoint, kMaxPictureColumns + 1> upperEdge;
+        lower[0] = quad.corners[0];
+        upperEdge[0] = quad.corners[1];
+        lower[columns] = quad.corners[3];
+        upperEdge[columns] = quad.corners[2];
+        for (int i = 1; i < columns && shown; ++i) {
+            const float x = x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(columns);
+            const std::optional<SDL_FPoint> low = project(engine::Vector3{x, y0, 0.0f});
+            const std::optional<SDL_FPoint> high = project(engine::Vector3{x, upper, 0.0f});
+            shown = low.has_value() && high.has_value();
+            if (shown) {
+                lower[i] = *low;
+                upperEdge[i] = *high;
+            }
+        }
+        if (!shown) continue;
+        drawn = DrawPictureColumns(target, run.picture, lower.data(), upperEdge.data(), columns,
+                                   bytes) &&
+                drawn;
     }
     return drawn;
 }

@@ -30,10 +30,9 @@ TrueTypeFont* TextTextures::Font(engine::Log& log) {
     return font_.get();
 }
 
-const TextTextures::Rendered* TextTextures::Get(SDL_Renderer& renderer, uint64_t key,
-                                                std::string_view text,
-                                                std::span<const std::size_t> lineStarts,
-                                                int pixelSize, engine::Log& log) {
+TextTextures::Rendered* TextTextures::Get(uint64_t key, std::string_view text,
+                                          std::span<const std::size_t> lineStarts, int pixelSize,
+                                          engine::Log& log) {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     TrueTypeFont* font = Font(log);
     if (font == nullptr) return nullptr;
@@ -52,11 +51,11 @@ const TextTextures::Rendered* TextTextures::Get(SDL_Renderer& renderer, uint64_t
         Free(entry.rendered);  // drawn as nothing until the size changes again
         return &entry.rendered;
     }
-    Render(renderer, font->Get(), entry);
+    Render(font->Get(), entry);
     return &entry.rendered;
 }
 
-void TextTextures::Render(SDL_Renderer& renderer, TTF_Font& font, Entry& entry) {
+void TextTextures::Render(TTF_Font& font, Entry& entry) {
     Rendered& rendered = entry.rendered;
     Free(rendered);
     const std::string_view text = entry.text;
@@ -70,8 +69,7 @@ void TextTextures::Render(SDL_Renderer& renderer, TTF_Font& font, Entry& entry) 
         run_.clear();
         for (std::size_t i = entry.lineStarts[line]; i < end;) {
             if (engine::ReadMarkupTag(text, i, tag)) {
-                AddRun(renderer, font, rendered, line, colors_.empty() ? nullptr : &colors_.back(),
-                       x, width);
+                AddRun(font, rendered, line, colors_.empty() ? nullptr : &colors_.back(), x, width);
                 if (tag.kind == engine::MarkupTag::Kind::OpenColor) {
                     colors_.push_back(tag.color);
                 } else if (!colors_.empty()) {
@@ -84,14 +82,13 @@ void TextTextures::Render(SDL_Renderer& renderer, TTF_Font& font, Entry& entry) 
             if (text[i] != '\n' && text[i] != '\r') run_ += text[i];
             ++i;
         }
-        AddRun(renderer, font, rendered, line, colors_.empty() ? nullptr : &colors_.back(), x,
-               width);
+        AddRun(font, rendered, line, colors_.empty() ? nullptr : &colors_.back(), x, width);
         rendered.lineWidths.push_back(width);
     }
 }
 
-void TextTextures::AddRun(SDL_Renderer& renderer, TTF_Font& font, Rendered& rendered,
-                          std::size_t line, const engine::Color* color, int& x, int& width) {
+void TextTextures::AddRun(TTF_Font& font, Rendered& rendered, std::size_t line,
+                          const engine::Color* color, int& x, int& width) {
     if (run_.empty()) return;
     int runWidth = 0;
     int runHeight = 0;
@@ -100,12 +97,10 @@ void TextTextures::AddRun(SDL_Renderer& renderer, TTF_Font& font, Rendered& rend
     if (visible != std::string::npos) {
         if (SDL_Surface* surface =
                 TTF_RenderUTF8_Blended(&font, run_.c_str(), SDL_Color{255, 255, 255, 255})) {
-            if (SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer, surface)) {
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                rendered.runs.push_back({texture, surface->w, surface->h, x, line, color != nullptr,
-                                         color != nullptr ? *color : engine::Color::White()});
-            }
-            SDL_FreeSurface(surface);
+            QuadPicture picture;
+            picture.pixels = surface;
+            rendered.runs.push_back({picture, surface->w, surface->h, x, line, color != nullptr,
+                                     color != nullptr ? *color : engine::Color::White()});
         }
         // Blanks at the end of the run count towards the line's width only when more
         // characters follow them.
@@ -139,7 +134,7 @@ void TextTextures::Release() {
 }
 
 void TextTextures::Free(Rendered& rendered) {
-    for (const Run& run : rendered.runs) SDL_DestroyTexture(run.texture);
+    for (Run& run : rendered.runs) run.picture.Free();
     rendered.runs.clear();
     rendered.lineWidths.clear();
 }

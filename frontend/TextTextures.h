@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/ui/Color.h"
+#include "frontend/ScreenQuad.h"
 #include "frontend/TrueTypeFont.h"
 
 namespace engine {
@@ -21,13 +22,13 @@ class Log;
 
 namespace frontend {
 
-/// Texts rendered with the real font into textures, kept from frame to frame: a text's lines
-/// (as its layout breaks them) are cut into runs of one colour at its colour tags
-/// (engine/ui/TextMarkup.h), each run rendered once in white, to be tinted when drawn. A text is
-/// rendered again only when its characters, its line breaks or its size in pixels change, so a
-/// frame of unchanged texts renders nothing and allocates nothing; a text not drawn for
-/// kKeepFrames frames is forgotten. Textures belong to one renderer: Release them before it
-/// goes. Main thread only.
+/// Texts rendered with the real font, kept from frame to frame: a text's lines (as its layout
+/// breaks them) are cut into runs of one colour at its colour tags (engine/ui/TextMarkup.h),
+/// each run rendered once in white into a picture (ScreenQuad.h), to be tinted when drawn. A
+/// text is rendered again only when its characters, its line breaks or its size in pixels
+/// change, so a frame of unchanged texts renders nothing and allocates nothing; a text not
+/// drawn for kKeepFrames frames is forgotten. The pictures' textures belong to the renderer
+/// that drew them: Release everything before it goes. Main thread only.
 class TextTextures {
 public:
     /// Frames a text may go undrawn before its textures are freed.
@@ -37,10 +38,10 @@ public:
 
     /// One piece of a line in one colour.
     struct Run {
-        SDL_Texture* texture;  // owned by this object
-        int width;             // pixels
-        int height;            // pixels
-        int x;                 // pixels from the line's left end
+        QuadPicture picture;  // owned by this object
+        int width;            // pixels
+        int height;           // pixels
+        int x;                // pixels from the line's left end
         std::size_t line;
         bool tagged;  // drawn in `color` (from a colour tag) rather than the text's colour
         engine::Color color;
@@ -59,15 +60,15 @@ public:
     TextTextures& operator=(const TextTextures&) = delete;
     ~TextTextures();
 
-    /// The text known by `key` (an object's identity), rendered through `renderer` at
-    /// `pixelSize` (clamped to [1, kMaxPixelSize]) with its lines starting at the byte indexes
-    /// `lineStarts` (ascending, the first 0). nullptr when the font cannot be opened, which is
-    /// written to `log` once.
-    const Rendered* Get(SDL_Renderer& renderer, uint64_t key, std::string_view text,
-                        std::span<const std::size_t> lineStarts, int pixelSize, engine::Log& log);
+    /// The text known by `key` (an object's identity), rendered at `pixelSize` (clamped to
+    /// [1, kMaxPixelSize]) with its lines starting at the byte indexes `lineStarts` (ascending,
+    /// the first 0). nullptr when the font cannot be opened, which is written to `log` once.
+    Rendered* Get(uint64_t key, std::string_view text, std::span<const std::size_t> lineStarts,
+                  int pixelSize, engine::Log& log);
     /// Ends a frame: forgets the texts that have not been drawn for kKeepFrames frames.
     void EndFrame();
-    /// Destroys every texture (before their renderer goes); texts render again when next drawn.
+    /// Frees every text with its textures (before their renderer goes); texts render again when
+    /// next drawn.
     void Release();
 
     /// Texts held now.
@@ -82,11 +83,11 @@ private:
     };
 
     TrueTypeFont* Font(engine::Log& log);
-    void Render(SDL_Renderer& renderer, TTF_Font& font, Entry& entry);
+    void Render(TTF_Font& font, Entry& entry);
     // Renders the run gathered in run_ (in `color`, or untagged for nullptr) and adds it to
     // `rendered`; `x` moves past it and `width` grows to its last visible pixel.
-    void AddRun(SDL_Renderer& renderer, TTF_Font& font, Rendered& rendered, std::size_t line,
-                const engine::Color* color, int& x, int& width);
+    void AddRun(TTF_Font& font, Rendered& rendered, std::size_t line, const engine::Color* color,
+                int& x, int& width);
     static void Free(Rendered& rendered);
 
     std::filesystem::path fontFile_;

@@ -25,7 +25,8 @@ void WorldTextPass::Draw(engine::World& world, RenderTarget& target) {
         return SDL_FPoint{screen.x, screenHeight - screen.y};
     };
     bool failed = false;
-    for (const engine::WorldText* text : world.FindObjectsOfType<engine::WorldText>()) {
+    world.FindObjectsOfType(worldTexts_);
+    for (const engine::WorldText* text : worldTexts_) {
         const float fontSize = text->FontSize();
         if (text->GetText().empty() || !(fontSize > 0.0f) || !(text->GetColor().a > 0.0f)) {
             continue;
@@ -40,16 +41,16 @@ void WorldTextPass::Draw(engine::World& world, RenderTarget& target) {
         engine::LayOutLines(text->GetText(), fontSize, 0.0f, metrics, lineStarts_);
         const uint64_t key =
             (static_cast<uint64_t>(text->Id().index) << 32) | text->Id().generation;
-        const TextTextures::Rendered* rendered =
-            texts_.Get(target.Renderer(), key, text->GetText(), lineStarts_,
-                       static_cast<int>(std::lround(pixelSize)), world.GetLog());
+        TextTextures::Rendered* rendered =
+            texts_.Get(key, text->GetText(), lineStarts_, static_cast<int>(std::lround(pixelSize)),
+                       world.GetLog());
         if (rendered == nullptr) return;  // no font: nothing to draw texts with
         const TextBlock block{{},
                               engine::TextAlignment::MiddleCenter,
                               fontSize,
                               metrics.LineHeight(fontSize),
                               lineStarts_.size()};
-        failed = !DrawTextRuns(target.Renderer(), *rendered, block, text->GetColor(), 1.0f,
+        failed = !DrawTextRuns(target, *rendered, block, text->GetColor(), 1.0f,
                                [&map, &onTarget](engine::Vector3 local) {
                                    return onTarget(map.Apply(local));
                                }) ||

@@ -6,6 +6,10 @@
 #include "frontend/DrawPass.h"
 #include "frontend/TextTextures.h"
 
+namespace engine {
+class WorldText;
+}
+
 namespace frontend {
 
 /// Draws the texts placed in the game world (engine::WorldText) through the main camera, over
@@ -26,6 +30,7 @@ private:
     void ReportFailure(engine::World& world);
 
     TextTextures& texts_;
+    std::vector<engine::WorldText*> worldTexts_;
     std::vector<std::size_t> lineStarts_;
     bool failureReported_ = false;
 };

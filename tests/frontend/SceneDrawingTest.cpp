@@ -13,6 +13,7 @@
 #include "engine/render/BoxRenderer.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/StripRenderer.h"
+#include "engine/ui/WorldText.h"
 #include "frontend/FaceShading.h"
 #include "frontend/Presenter.h"
 #include "frontend/SurfaceTarget.h"
@@ -243,6 +244,38 @@ TEST_F(SceneDrawing, TrianglesThroughTheRendererShowTheSameScene) {
         EXPECT_NEAR(triangles.g, rows[i].g, 2) << i;
         EXPECT_NEAR(triangles.b, rows[i].b, 2) << i;
     }
+    EXPECT_TRUE(t.Errors().empty());
+}
+
+TEST_F(SceneDrawing, AWorldTextIsDrawnOverTheSceneAroundItsPlace) {
+    AddBox({0.0f, 0.0f, 12.0f}, 6.0f, kBlue);
+    auto& text = t.world.CreateSceneObject("Label").AddComponent<engine::WorldText>();
+    text.GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    text.SetText("GO");
+    text.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    t.Frames(1);
+
+    // White pixels of the text, all within a unit-high band around the text's place.
+    const Vector3 centre = camera->WorldToScreenPoint({0.0f, 0.0f, 10.0f});
+    const float unit = camera->WorldToScreenPoint({0.0f, 1.0f, 10.0f}).y - centre.y;
+    int white = 0;
+    for (int y = 0; y < target->Height(); ++y) {
+        for (int x = 0; x < target->Width(); ++x) {
+            const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            const SDL_Color c = target->PixelAt(p);
+            if (c.r < 200 || c.g < 200 || c.b < 200) continue;
+            ++white;
+            EXPECT_LT(std::fabs(p.y - centre.y), unit * 0.6f) << p.x << "," << p.y;
+            EXPECT_LT(std::fabs(p.x - centre.x), unit * 1.2f) << p.x << "," << p.y;
+        }
+    }
+    EXPECT_GT(white, 20);
+    // Around the letters, the box shows.
+    EXPECT_EQ(PixelAt(Vector2{centre.x + unit * 1.5f, centre.y}), Shaded(kBlue, kTowardsCamera));
+
+    text.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});  // behind the camera: left out
+    t.Frames(1);
+    EXPECT_EQ(PixelAt(Vector2{centre.x, centre.y}), Shaded(kBlue, kTowardsCamera));
     EXPECT_TRUE(t.Errors().empty());
 }
 
