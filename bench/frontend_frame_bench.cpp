@@ -120,7 +120,8 @@ void RunFrames(benchmark::State& state, engine::World& world) {
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
-void BM_OffscreenFrame_Boxes(benchmark::State& state) {
+// Frames of the level's scene, with the canvas over it when `withCanvas`.
+void RunLevelFrames(benchmark::State& state, bool withCanvas) {
     engine::World world;
     std::string error;
     std::unique_ptr<frontend::SurfaceTarget> target =
@@ -131,23 +132,12 @@ void BM_OffscreenFrame_Boxes(benchmark::State& state) {
     }
     frontend::AttachedTarget attached(world, *target);
     BuildScene(world, static_cast<int>(state.range(0)));
+    if (withCanvas) BuildCanvas(world);
     RunFrames(state, world);
 }
 
-void BM_OffscreenFrame_BoxesAndCanvas(benchmark::State& state) {
-    engine::World world;
-    std::string error;
-    std::unique_ptr<frontend::SurfaceTarget> target =
-        frontend::SurfaceTarget::Create(1280, 720, error);
-    if (target == nullptr) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    frontend::AttachedTarget attached(world, *target);
-    BuildScene(world, static_cast<int>(state.range(0)));
-    BuildCanvas(world);
-    RunFrames(state, world);
-}
+void BM_OffscreenFrame_Boxes(benchmark::State& state) { RunLevelFrames(state, false); }
+void BM_OffscreenFrame_BoxesAndCanvas(benchmark::State& state) { RunLevelFrames(state, true); }
 
 BENCHMARK(BM_OffscreenFrame_Boxes)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffscreenFrame_BoxesAndCanvas)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -3,13 +3,14 @@
 // the image's pixels.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/render/BoxRenderer.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/Text.h"
 #include "frontend/Presenter.h"
 #include "frontend/SurfaceTarget.h"
+#include "tests/frontend/RendererOnly.h"
+#include "tests/frontend/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -84,6 +87,15 @@ protected:
         component.SetFontSize(24);
         component.SetText(text);
         return component;
+    }
+
+    // A loaded sprite of the picture in `file`, read from `folder`.
+    engine::Sprite& MakeSprite(const frontend_test::TempFolder& folder, const std::string& file) {
+        t.world.GetModule<frontend::Presenter>().SetContentFolder(folder.Path());
+        auto& sprite = t.world.CreateAsset<engine::Sprite>(file);
+        sprite.SetImageFile(file);
+        t.world.LoadAsset(sprite);
+        return sprite;
     }
 
     // The colour at a pixel counted from the lower left.
@@ -298,44 +310,20 @@ TEST_F(CanvasDrawing, ACameraModeCanvasShowsThroughItsCameraOverTheScene) {
     EXPECT_TRUE(Reddish(target->PixelAt({100.5f, 120.5f})));  // the scene, around the image
 }
 
-// A folder of pictures for one test, removed afterwards.
-class PictureFolder {
-public:
-    PictureFolder() {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("trelk-pictures-" + std::string(test->name()) + "-" + std::to_string(getpid()));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~PictureFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-    // A picture of two pixels, red on the left and blue on the right.
-    void WriteRedBlue(const std::string& name) const {
-        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(picture, nullptr);
-        auto* pixels = static_cast<Uint8*>(picture->pixels);
-        const Uint8 bytes[8] = {255, 0, 0, 255, 0, 0, 255, 255};
-        std::copy(bytes, bytes + 8, pixels);
-        EXPECT_EQ(IMG_SavePNG(picture, (path_ / name).c_str()), 0) << IMG_GetError();
-        SDL_FreeSurface(picture);
-    }
-
-private:
-    fs::path path_;
-};
+// Writes a picture of two pixels, red on the left and blue on the right.
+void WriteRedBlue(const fs::path& file) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(picture, nullptr);
+    const Uint8 bytes[8] = {255, 0, 0, 255, 0, 0, 255, 255};
+    std::copy(bytes, bytes + 8, static_cast<Uint8*>(picture->pixels));
+    EXPECT_EQ(IMG_SavePNG(picture, file.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(picture);
+}
 
 TEST_F(CanvasDrawing, AnImageShowsItsSpritesPictureTintedByItsColour) {
-    PictureFolder folder;
-    folder.WriteRedBlue("two.png");
-    t.world.GetModule<frontend::Presenter>().SetContentFolder(folder.Path());
-    auto& sprite = t.world.CreateAsset<engine::Sprite>("Two");
-    sprite.SetImageFile("two.png");
-    sprite.SetSize(2, 1);
-    t.world.LoadAssets();
+    frontend_test::TempFolder folder;
+    WriteRedBlue(folder.Path() / "two.png");
+    engine::Sprite& sprite = MakeSprite(folder, "two.png");
     MakeImage(*canvas, {100, 50}, {0, 0}, kWhite).SetSprite(&sprite);
     MakeImage(*canvas, {100, 50}, {0, 80}, {1.0f, 1.0f, 1.0f, 1.0f}).SetSprite(&sprite);
     MakeImage(*canvas, {100, 50}, {0, -80}, {0.0f, 1.0f, 1.0f, 1.0f}).SetSprite(&sprite);
@@ -351,13 +339,9 @@ TEST_F(CanvasDrawing, AnImageShowsItsSpritesPictureTintedByItsColour) {
 }
 
 TEST_F(CanvasDrawing, AMissingOrOutsidePictureIsReportedOnceAndDrawnAsItsColour) {
-    PictureFolder folder;
-    t.world.GetModule<frontend::Presenter>().SetContentFolder(folder.Path());
-    auto& missing = t.world.CreateAsset<engine::Sprite>("Missing");
-    missing.SetImageFile("missing.png");
-    auto& outside = t.world.CreateAsset<engine::Sprite>("Outside");
-    outside.SetImageFile("../secret.png");
-    t.world.LoadAssets();
+    frontend_test::TempFolder folder;
+    engine::Sprite& missing = MakeSprite(folder, "missing.png");
+    engine::Sprite& outside = MakeSprite(folder, "../secret.png");
     MakeImage(*canvas, {40, 40}, {-60, 0}, kRed).SetSprite(&missing);
     MakeImage(*canvas, {40, 40}, {60, 0}, kBlue).SetSprite(&outside);
     t.Frames(3);
@@ -369,6 +353,39 @@ TEST_F(CanvasDrawing, AMissingOrOutsidePictureIsReportedOnceAndDrawnAsItsColour)
     EXPECT_EQ(t.Errors()[1],
               "the picture ../secret.png is not drawn: picture files are named inside the "
               "content folder");
+}
+
+TEST_F(CanvasDrawing, ThroughTheRendererAloneTheCanvasLooksTheSame) {
+    frontend_test::TempFolder folder;
+    WriteRedBlue(folder.Path() / "two.png");
+    engine::Sprite& sprite = MakeSprite(folder, "two.png");
+    MakeImage(*canvas, {300, 220}, {0, 0}, {0.2f, 0.3f, 0.4f, 1.0f});
+    MakeImage(*canvas, {100, 60}, {-80, 50}, {1.0f, 1.0f, 1.0f, 0.5f});
+    MakeImage(*canvas, {100, 60}, {80, 50}, {1.0f, 1.0f, 0.0f, 1.0f}).SetSprite(&sprite);
+    engine::Image& turned = MakeImage(*canvas, {60, 60}, {80, -50}, kBlue);
+    turned.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+    MakeText(*canvas, {200, 40}, "Tap <color=#FF0000>here</color>");
+    const Vector2 points[] = {{80, 170}, {220, 170}, {260, 170}, {240, 70}, {20, 20}, {160, 40}};
+
+    t.Frames(1);
+    std::vector<SDL_Color> direct;
+    for (const Vector2& p : points) direct.push_back(target->PixelAt(p));
+    const int white = Count(&Whitish);
+    const int red = Count(&Reddish);
+
+    frontend_test::RendererOnly window(*target);
+    t.world.GetModule<frontend::Presenter>().SetTarget(&window);
+    t.Frames(1);
+    for (std::size_t i = 0; i < std::size(points); ++i) {
+        const SDL_Color through = target->PixelAt(points[i]);
+        // SDL's blending rounds a little differently; colours agree within a step or two.
+        EXPECT_NEAR(through.r, direct[i].r, 2) << i;
+        EXPECT_NEAR(through.g, direct[i].g, 2) << i;
+        EXPECT_NEAR(through.b, direct[i].b, 2) << i;
+    }
+    EXPECT_NEAR(Count(&Whitish), white, white / 10 + 2);
+    EXPECT_NEAR(Count(&Reddish), red, red / 10 + 2);
+    EXPECT_TRUE(t.Errors().empty());
 }
 
 }  // namespace

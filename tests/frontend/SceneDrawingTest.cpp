@@ -17,6 +17,7 @@
 #include "frontend/FaceShading.h"
 #include "frontend/Presenter.h"
 #include "frontend/SurfaceTarget.h"
+#include "tests/frontend/RendererOnly.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TestWorld.h"
 
@@ -201,20 +202,6 @@ TEST_F(SceneDrawing, TranslucentColourBlendsOverWhatIsBehind) {
     EXPECT_EQ(mixed.g, 0);
 }
 
-// The same image offered only through its renderer, as a window is: the scene then reaches SDL
-// as triangles instead of pixel rows.
-class RendererOnly final : public frontend::RenderTarget {
-public:
-    explicit RendererOnly(frontend::SurfaceTarget& image) : image_(image) {}
-    SDL_Renderer& Renderer() override { return image_.Renderer(); }
-    int Width() const override { return image_.Width(); }
-    int Height() const override { return image_.Height(); }
-    void Present() override { image_.Present(); }
-
-private:
-    frontend::SurfaceTarget& image_;
-};
-
 TEST_F(SceneDrawing, TrianglesThroughTheRendererShowTheSameScene) {
     camera->GetTransform().SetPosition({0.0f, 4.0f, 0.0f});
     camera->GetTransform().SetLocalEulerAngles({15.0f, 0.0f, 0.0f});
@@ -234,7 +221,7 @@ TEST_F(SceneDrawing, TrianglesThroughTheRendererShowTheSameScene) {
     EXPECT_EQ(Text(rows[3]), Shaded(kGreen, Vector3::Up()));
     EXPECT_EQ(Text(rows[4]), Background());
 
-    RendererOnly window(*target);
+    frontend_test::RendererOnly window(*target);
     t.world.GetModule<frontend::Presenter>().SetTarget(&window);
     t.Frames(1);
     for (std::size_t i = 0; i < std::size(points); ++i) {
