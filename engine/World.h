@@ -98,6 +98,10 @@ public:
     /// Every active and enabled component of type T in the scene, in creation order.
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
+    /// The same into `out`, emptied first; its capacity stays, so a caller that keeps the list
+    /// from frame to frame searches without allocating.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out) const;
     /// The root scene objects in order (templates excluded).
     std::vector<SceneObject*> RootObjects() const;
 
@@ -270,11 +274,17 @@ T* World::FindModule() const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
     std::vector<T*> out;
+    FindObjectsOfType(out);
+    return out;
+}
+
+template <class T>
+void World::FindObjectsOfType(std::vector<T*>& out) const {
+    out.clear();
     for (Component* c : components_) {
         if (c == nullptr || !c->IsActiveAndEnabled()) continue;
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
-    return out;
 }
 
 template <class T>

@@ -16,6 +16,10 @@ bool ParseLaunchOptions(std::span<const std::string_view> arguments, LaunchOptio
     LaunchOptions read;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view name = arguments[i];
+        if (name == "--window") {
+            read.window = true;
+            continue;
+        }
         if (name != "--frames" && name != "--screenshot") {
             error = "unknown argument '" + std::string(name) + "'";
             return false;
@@ -43,6 +47,14 @@ bool ParseLaunchOptions(std::span<const std::string_view> arguments, LaunchOptio
             }
             read.screenshot = std::filesystem::path(value);
         }
+    }
+    if (read.window && read.frames == 0) {
+        error = "--window needs --frames N: the window runs until the game quits without it";
+        return false;
+    }
+    if (!read.screenshot.empty() && read.window) {
+        error = "--screenshot cannot go with --window: screenshots come from offscreen runs";
+        return false;
     }
     if (!read.screenshot.empty() && !read.Offscreen()) {
         error = "--screenshot needs --frames N: screenshots come from offscreen runs";

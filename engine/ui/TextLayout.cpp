@@ -56,10 +56,10 @@ void LayOutLines(std::string_view text, float fontSize, float width, const FontM
     float wordWidth = 0.0f;   // the characters since the last blank of this line
     std::size_t breakAt = 0;  // the character after that blank; 0 when the line has none
     std::size_t length = 0;
+    MarkupTag tag;
     for (std::size_t i = 0; i < text.size(); i += length) {
-        // Colour mark-up draws nothing, takes no width and is no place to break.
-        if (const std::size_t tag = MarkupTagAt(text, i).length; tag != 0) {
-            length = tag;
+        if (ReadMarkupTag(text, i, tag)) {
+            length = tag.length;
             continue;
         }
         const char32_t c = Decode(text, i, length);

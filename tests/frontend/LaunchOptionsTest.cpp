@@ -17,6 +17,7 @@ struct OptionsCase {
     int frames;              // when accepted
     const char* screenshot;  // when accepted
     const char* error;       // when refused
+    bool window = false;     // when accepted
 };
 
 class ParseOptions : public testing::TestWithParam<OptionsCase> {};
@@ -29,7 +30,8 @@ TEST_P(ParseOptions, ReadsTheCommandLine) {
     ASSERT_EQ(frontend::ParseLaunchOptions(c.arguments, options, error), c.accepted) << error;
     if (c.accepted) {
         EXPECT_EQ(options.frames, c.frames);
-        EXPECT_EQ(options.Offscreen(), c.frames > 0);
+        EXPECT_EQ(options.window, c.window);
+        EXPECT_EQ(options.Offscreen(), c.frames > 0 && !c.window);
         EXPECT_EQ(options.screenshot.string(), c.screenshot);
         EXPECT_EQ(error, "");
     } else {
@@ -75,6 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     "",
                     "--frames needs a whole number from 1 to 1000000, not '99999999999'"},
+        OptionsCase{"FramesInTheWindow", {"--window", "--frames", "30"}, true, 30, "", "", true},
+        OptionsCase{"WindowNeedsFrames",
+                    {"--window"},
+                    false,
+                    0,
+                    "",
+                    "--window needs --frames N: the window runs until the game quits without it"},
+        OptionsCase{"NoScreenshotOfTheWindow",
+                    {"--frames", "3", "--window", "--screenshot", "a.png"},
+                    false,
+                    0,
+                    "",
+                    "--screenshot cannot go with --window: screenshots come from offscreen runs"},
         OptionsCase{"MissingValue", {"--frames"}, false, 0, "", "--frames needs a value"},
         OptionsCase{"EmptyFileName",
                     {"--frames", "1", "--screenshot", ""},

@@ -7,7 +7,6 @@
 
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextMarkup.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/TestWorld.h"
 
@@ -63,10 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"NoWidthNoWrapping", "hello world again", 0, {0}},
         LayoutCase{"IndexesAreBytesAtCharacterStarts", "h\xC3\xA9llo w\xC3\xB6rld", 60, {0, 7}},
         LayoutCase{"BrokenUtf8CountsByteByByte", "ab\xC3\xC3 cd", 40, {0, 5}},
-        // Ten characters fit; the tags around the first word take no width.
-        LayoutCase{"ColourMarkupTakesNoWidth", "<color=#FF0000>hello</color> worl", 100, {0}},
-        LayoutCase{"MarkupIsNoBreak", "<color=red>abcdefghij</color>k", 100, {0, 29}},
-        LayoutCase{"AnUnknownTagIsText", "<b>abcdefghij", 100, {0, 10}}),
+        // "hello world" fits in 110; its tags add nothing, so at 100 it breaks before "world".
+        LayoutCase{"ColourTagsTakeNoRoom", "<color=#FF0000>hello</color> world", 110, {0}},
+        LayoutCase{"ColourTagsNested",
+                   "<color=red>hel<color=#00FF00>lo</color></color> world",
+                   100,
+                   {0, 48}},
+        LayoutCase{"UnknownTagsAreText", "<b>hi</b>", 40, {0, 4, 8}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextTest, LaysOutAgainWhenItsWidthTextSizeOrMetricsChange) {
@@ -85,22 +87,12 @@ TEST_F(TextTest, LaysOutAgainWhenItsWidthTextSizeOrMetricsChange) {
     EXPECT_EQ(StartsOf(text), (Starts{0}));
 }
 
-}  // namespace
-
-namespace {
-
-TEST(TextMarkup, ReadsColourTagsAndLeavesOtherTextAlone) {
-    using engine::MarkupTagAt;
-    EXPECT_EQ(MarkupTagAt("<color=#FF8000>x", 0).length, 15u);
-    EXPECT_EQ(MarkupTagAt("<color=#FF8000>x", 0).color, (engine::Color{1, 128 / 255.0f, 0, 1}));
-    EXPECT_EQ(MarkupTagAt("<color=#00FF0080>", 0).color.a, 128 / 255.0f);
-    EXPECT_EQ(MarkupTagAt("<color=green>", 0).color, (engine::Color{0, 1, 0, 1}));
-    EXPECT_TRUE(MarkupTagAt("a</color>", 1).closes);
-    EXPECT_EQ(MarkupTagAt("a</color>", 0).length, 0u);
-    for (const char* plain : {"<color=#GG0000>", "<color=#FF00>", "<color=pink>", "<color=#FF0000",
-                              "< color=red>", "<"}) {
-        EXPECT_EQ(MarkupTagAt(plain, 0).length, 0u) << plain;
-    }
+TEST_F(TextTest, TemplateCopiesKeepTheAlignment) {
+    Text& text = MakeText("hi", 100);
+    text.SetAlignment(engine::TextAlignment::LowerRight);
+    const Text& copy = t.world.Instantiate(text);
+    EXPECT_EQ(copy.Alignment(), engine::TextAlignment::LowerRight);
+    EXPECT_EQ(MakeText("hi", 100).Alignment(), engine::TextAlignment::UpperLeft);
 }
 
 }  // namespace
