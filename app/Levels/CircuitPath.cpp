@@ -64,7 +64,8 @@ CircuitPath TraceCircuit(const CarDesign& car) {
         arcs[i] = RoundCorner(c[(i + n - 1) % n], c[i], c[(i + 1) % n], car.cornerRadius);
     }
     // The car drives from its parking side (start -> start + 1) into the next corner first.
-    const std::size_t start = static_cast<std::size_t>(std::clamp(car.startSide, 0, int(n) - 1));
+    const std::size_t start =
+        static_cast<std::size_t>(std::clamp(car.startSide, 0, static_cast<int>(n) - 1));
     for (std::size_t k = 1; k <= n; ++k) AppendArc(arcs[(start + k) % n], path.waypoints);
     const Vector2 heading = (c[(start + 1) % n] - c[start]).Normalized();
     const Vector2 straightStart = arcs[start].end;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "app/Levels/CircuitPath.h"
 #include "app/Levels/GameLevels.h"
@@ -66,21 +67,22 @@ void AddRoad(engine::World& world, engine::Transform& root, const std::string& n
     std::vector<engine::StripPoint> points;
     points.reserve(line.size());
     for (const Vector2 p : line) points.push_back({OnGround(p)});
-    struct Layer {
+    // The light edge first, then the dark surface over it, a little narrower.
+    struct Band {
         const char* suffix;
         float width;
         Color color;
         int32_t order;
     };
-    for (const Layer& layer : {Layer{" Edge", kRoadEdgeWidth, kRoadEdgeColor, kRoadEdgeOrder},
-                               Layer{"", kRoadWidth, kRoadColor, kRoadOrder}}) {
-        SceneObject& object = world.CreateTemplate(name + layer.suffix, &root);
+    for (const Band& band : {Band{" Edge", kRoadEdgeWidth, kRoadEdgeColor, kRoadEdgeOrder},
+                             Band{"", kRoadWidth, kRoadColor, kRoadOrder}}) {
+        SceneObject& object = world.CreateTemplate(name + band.suffix, &root);
         auto& strip = object.AddComponent<engine::StripRenderer>();
         strip.SetPoints(points);
-        strip.SetWidth(layer.width);
+        strip.SetWidth(band.width);
         strip.SetClosed(true);
-        strip.SetColor(layer.color);
-        strip.SetSortingOrder(layer.order);
+        strip.SetColor(band.color);
+        strip.SetSortingOrder(band.order);
     }
 }
 

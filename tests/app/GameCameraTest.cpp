@@ -1,9 +1,12 @@
 // The game's one camera: every level, whole, stays inside the screen in both screen shapes,
-// with the top of the screen left free for the game's texts, and the ground fills the view.
+// with the top of the screen left free for the game's texts, the ground fills the view, and a
+// touch on a car where it is drawn finds that car.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/Levels/GameCamera.h"
 #include "app/Levels/GameLevels.h"

@@ -3,6 +3,7 @@
 // what a player notices first: each car's own colour where the camera shows it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +28,15 @@ struct ScreenShape {
 };
 constexpr ScreenShape kShapes[] = {{"portrait", 1080, 1920}, {"landscape", 1280, 720}};
 
+// "Level 1" as "level-1", a file name with no spaces.
+std::string FileStem(const std::string& name) {
+    std::string stem;
+    for (const char c : name) {
+        stem += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return stem;
+}
+
 TEST(LevelScreenshots, EveryLevelAtItsStartShowsEachCarInItsColour) {
     const fs::path folder = TRELK_LEVEL_SHOTS_DIR;
     fs::create_directories(folder);
@@ -42,7 +52,7 @@ TEST(LevelScreenshots, EveryLevelAtItsStartShowsEachCarInItsColour) {
                 t.world.Instantiate(app::BuildLevelTemplate(t.world, level));
             t.Frames(1);
 
-            const fs::path file = folder / (level.name + " " + shape.name + ".png");
+            const fs::path file = folder / (FileStem(level.name) + "-" + shape.name + ".png");
             EXPECT_TRUE(target->SavePng(file, error)) << error;
             for (engine::AutomaticDriver* car :
                  instance.GetComponentsInChildren<engine::AutomaticDriver>()) {
