@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     engine::World world;
     world.GetLog().SetSink(&sink);
     world.SetPersistentDataPath(app::PrivateDataFolder());
+    if (options.width > 0) world.SetScreenSize(options.width, options.height);
     app::BuildGame(world);
     if (options.Offscreen()) return frontend::RunOffscreen(world, options, std::cerr);
     frontend::PointerRouting pointers(world);

@@ -15,7 +15,7 @@ namespace frontend {
 struct LaunchOptions {
     /// The one-line summary of the accepted arguments.
     static constexpr std::string_view kUsage =
-        "usage: [--frames N [--screenshot FILE.png | --window]]";
+        "usage: [--size WIDTHxHEIGHT] [--frames N [--screenshot FILE.png | --window]]";
 
     /// Frames to run, at least 1; 0 runs the window until the game quits.
     int frames = 0;
@@ -23,6 +23,10 @@ struct LaunchOptions {
     std::filesystem::path screenshot;
     /// The frames run in the window rather than offscreen.
     bool window = false;
+    /// The screen's size in pixels for an offscreen run, or the window's first size; 0 keeps
+    /// the World's own.
+    int width = 0;
+    int height = 0;
 
     bool Offscreen() const { return frames > 0 && !window; }
 };

@@ -164,6 +164,8 @@ GameScreens BuildGameScreens(engine::World& world, const ScreenAssets& assets) {
     screens.upgrades = &maker.State("Upgrades", true);
 
     SceneObject& canvasObject = world.CreateSceneObject<engine::RectTransform>("Canvas");
+    // Built inactive: every component wakes once its fields are set, when the canvas shows.
+    canvasObject.SetActive(false);
     canvasObject.AddComponent<engine::Canvas>();
     canvasObject.AddComponent<CanvasScaler>();
     screens.canvas = &canvasObject;
@@ -184,14 +186,17 @@ GameScreens BuildGameScreens(engine::World& world, const ScreenAssets& assets) {
         .GetSceneObject()
         .AddComponent<LevelNumberLabel>()
         .counter = assets.level;
+    // The coins: the number, right-aligned, just left of a coin at the bar's right end.
     SceneObject& coinsBox = ui.Box("Coins", topBar, {1.0f, 0.5f}, {420, 120}, {-40, 0});
-    ui.Fill(ui.Box("Coin", coinsBox, {0.0f, 0.5f}, {48, 48}, {40, 0}), kCoin);
-    engine::Text& coins = ui.Label("Text", coinsBox, "", 60, kText, TextAlignment::MiddleRight);
+    ui.Fill(ui.Box("Coin", coinsBox, {1.0f, 0.5f}, {48, 48}), kCoin);
+    SceneObject& coinsNumber = ui.Box("Number", coinsBox, {0.0f, 0.5f}, {350, 120});
+    engine::Text& coins = ui.Label("Text", coinsNumber, "", 60, kText, TextAlignment::MiddleRight);
     auto& coinsDisplay = coins.GetSceneObject().AddComponent<UIText_IntVariableDisplay>();
     coinsDisplay._variable = assets.coins;
+    // In the bar, between the level and the coins, clear of the track below.
     maker
-        .Button<Trelk::Systems::UI::UIStateButton>("UpgradesButton", hud, {0.5f, 1.0f}, {340, 110},
-                                                   {0, -180}, "Upgrades", kSecondary, kText)
+        .Button<Trelk::Systems::UI::UIStateButton>("UpgradesButton", topBar, {0.5f, 0.5f},
+                                                   {300, 100}, {}, "Upgrades", kSecondary, kText)
         ._state = screens.upgrades;
     SceneObject& hint = ui.Band("Hint", hud, false, 170);
     ui.Label("Text", hint, "Tap a car to start it.\nDon't let two cars crash!", 46, kText);
@@ -256,6 +261,7 @@ GameScreens BuildGameScreens(engine::World& world, const ScreenAssets& assets) {
         .Button<Trelk::Systems::UI::UIStateButton>("BackButton", upgradesPanel, {0.5f, 0.0f},
                                                    {420, 110}, {0, 50}, "Back", kSecondary, kText)
         ._state = screens.gameplay;
+    canvasObject.SetActive(true);
     return screens;
 }
 

@@ -102,3 +102,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::CaseName{});
 
 }  // namespace
+
+namespace {
+
+TEST(ParseOptions, SizeGivesTheScreenInPixels) {
+    frontend::LaunchOptions options;
+    std::string error;
+    const std::vector<std::string_view> landscape{"--size", "1280x720", "--frames", "2"};
+    ASSERT_TRUE(frontend::ParseLaunchOptions(landscape, options, error)) << error;
+    EXPECT_EQ(options.width, 1280);
+    EXPECT_EQ(options.height, 720);
+    for (std::string_view bad : {"1280", "x720", "1280x", "0x720", "1280x-1", "9000x10", "a x b"}) {
+        const std::vector<std::string_view> line{"--size", bad};
+        EXPECT_FALSE(frontend::ParseLaunchOptions(line, options, error)) << bad;
+        EXPECT_EQ(error, "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '" +
+                             std::string(bad) + "'");
+    }
+    EXPECT_EQ(options.width, 1280);  // refused lines leave the options alone
+}
+
+}  // namespace
