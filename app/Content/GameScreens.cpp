@@ -32,7 +32,7 @@ using engine::Vector2;
 using Trelk::Systems::UI::UIState;
 
 // The palette: deep blue panels, white text, a warm yellow for the main actions.
-constexpr Color kPanel{0.09f, 0.11f, 0.19f, 0.94f};
+constexpr Color kPanel{0.09f, 0.11f, 0.19f, 1.0f};
 constexpr Color kBar{0.05f, 0.06f, 0.11f, 0.72f};
 constexpr Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kMuted{0.78f, 0.82f, 0.92f, 1.0f};

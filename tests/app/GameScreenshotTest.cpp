@@ -101,3 +101,40 @@ TEST(GameScreenshots, AfterACrashTheFailedScreenShowsItsTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameScreenshots, TheCompleteAndUpgradesScreensShowTheirButtons) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        testing_support::TempFolder folder;
+        GameSession game(folder.Path(), shape.width, shape.height);
+        game.RunUntil([&] { return game.State() == "Gameplay"; }, 5.0);
+        game.Frames(30);
+        game.TapCar(0);
+        ASSERT_TRUE(game.RunUntil([&] { return game.State() == "LevelComplete"; }, 60.0));
+        game.Seconds(0.6);
+        Save(game, std::string("game-complete-") + shape.name);
+        EXPECT_GT(PixelsNear(game, "CompleteScreen/Content/Panel/Title", {255, 199, 46, 255}), 200);
+        EXPECT_GT(
+            PixelsNear(game, "CompleteScreen/Content/Panel/ContinueButton", {255, 199, 46, 255}),
+            1000);
+
+        game.TapUi("CompleteScreen/Content/Panel/UpgradesButton");
+        EXPECT_EQ(game.State(), "Upgrades");
+        game.Seconds(0.6);
+        Save(game, std::string("game-upgrades-") + shape.name);
+        // The engine's buy button: white, with the next price (100) in dark text.
+        EXPECT_GT(
+            PixelsNear(game, "UpgradesScreen/Content/Panel/EngineRow/Buy", {255, 255, 255, 255}),
+            1000);
+        game.TapUi("UpgradesScreen/Content/Panel/EngineRow/Buy");
+        EXPECT_EQ(game.game.coins->Value(), app::kStartingCoins - 100);
+        EXPECT_EQ(game.game.engineUpgrade->CurrentLevelIndex(), 1);
+        game.TapUi("UpgradesScreen/Content/Panel/BackButton");
+        EXPECT_EQ(game.State(), "LevelComplete");  // back to the screen the popup opened over
+        EXPECT_TRUE(game.t.Errors().empty());
+    }
+}
+
+}  // namespace
