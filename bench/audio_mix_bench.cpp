@@ -102,12 +102,3 @@ BENCHMARK(BM_AudioRender_32Sources_1024StereoFrames);
 BENCHMARK(BM_WorldStep_32PlayingSources);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    trelk::bench::CheckAllocationCounting();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -243,12 +243,3 @@ BENCHMARK(BM_ObjectListeners_IntVariable)->Arg(8)->Arg(64);
 BENCHMARK(BM_ObjectListeners_WeakPtrLoop)->Arg(8)->Arg(64);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    trelk::bench::CheckAllocationCounting();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -143,12 +143,3 @@ BENCHMARK(BM_OffscreenFrame_Boxes)->Arg(0)->Arg(200)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_OffscreenFrame_BoxesAndCanvas)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    trelk::bench::CheckAllocationCounting();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -78,12 +78,3 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
 BENCHMARK(BM_BusiestLevelFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    trelk::bench::CheckAllocationCounting();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

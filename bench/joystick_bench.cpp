@@ -109,12 +109,3 @@ void BM_Joystick_FrameWithADrag(benchmark::State& state) {
 BENCHMARK(BM_Joystick_FrameWithADrag);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    trelk::bench::CheckAllocationCounting();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

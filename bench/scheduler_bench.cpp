@@ -42,12 +42,3 @@ void BM_WorldStep_PendingDelayedCalls(benchmark::State& state) {
 BENCHMARK(BM_WorldStep_PendingDelayedCalls)->Arg(10)->Arg(10000);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    trelk::bench::CheckAllocationCounting();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

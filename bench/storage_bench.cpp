@@ -138,4 +138,3 @@ BENCHMARK(BM_Serialize1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save1000_WithoutFlushes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save1000_WithFlushes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

@@ -194,12 +194,3 @@ void BM_PointerPressOver500Graphics(benchmark::State& state) {
 BENCHMARK(BM_PointerPressOver500Graphics);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    trelk::bench::CheckAllocationCounting();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -88,12 +88,3 @@ void BM_SubStateChange(benchmark::State& state) {
 BENCHMARK(BM_SubStateChange)->Arg(1)->Arg(8)->Arg(64);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    trelk::bench::CheckAllocationCounting();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -91,12 +91,3 @@ BENCHMARK(BM_CarsDriving_Frame60)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark:
 BENCHMARK(BM_CarsDriving_OneFixedStep)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    trelk::bench::CheckAllocationCounting();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
