@@ -1,8 +1,9 @@
 // The UI layer's per-frame costs.
 //  - Tweens: one Animation step of 1,000 running tweens, per tween, beside a plain loop that
 //    lerps 1,000 floats the way a tween does (its own start, duration and end each), into an
-//    array and into 1,000 canvas groups, and the heap allocations per step (goal: within 3x of
-//    the loop, and 0 allocations).
+//    array, into 1,000 canvas groups and into 1,000 canvas groups tested for existence first,
+//    and the heap allocations per step (goal: within 3x of the loop into an array, and 0
+//    allocations).
 //  - Pointer routing: one press delivered over an overlay canvas of 500 graphics
 //    (50 panels of 10 images, counting the panels), the press landing on the first panel so the
 //    hit test walks every later one first (goal: under 20 us).
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "engine/Ref.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -90,7 +92,8 @@ void BM_Tweens_UiMoves(benchmark::State& state) {
 BENCHMARK(BM_Tweens_UiMoves);
 
 // The baseline: 1,000 floats lerped from their own start towards their own end, each with its
-// own start time and duration, as plain arrays.
+// own start time and duration, as plain arrays. Its count is a constant and its stores go to
+// one array, so the compiler runs it four floats at a time.
 void BM_PlainLerpLoop(benchmark::State& state) {
     std::vector<float> from(kTweens, 1.0f), to(kTweens, 0.0f), value(kTweens, 1.0f);
     std::vector<double> begin(kTweens, 0.0);
@@ -137,6 +140,35 @@ void BM_PlainLerpLoopIntoObjects(benchmark::State& state) {
     ReportPerTween(state, AllocationCount() - before);
 }
 BENCHMARK(BM_PlainLerpLoopIntoObjects);
+
+// The loop into objects again, each target first tested with a weak reference's generation
+// test: the least a tween must do per frame to end silently once its target is destroyed.
+void BM_PlainLerpLoopIntoLiveObjects(benchmark::State& state) {
+    engine::World world;
+    std::vector<engine::Ref<engine::CanvasGroup>> groups;
+    for (int i = 0; i < kTweens; ++i) {
+        groups.emplace_back(&world.CreateSceneObject("Group" + std::to_string(i))
+                                 .AddComponent<engine::CanvasGroup>());
+    }
+    std::vector<float> from(kTweens, 1.0f), to(kTweens, 0.0f);
+    std::vector<double> begin(kTweens, 0.0);
+    std::vector<float> inverseDuration(kTweens, 1.0f / kForever);
+    double now = 0.0;
+    const uint64_t before = AllocationCount();
+    for (auto _ : state) {
+        now += kFrame;
+        for (int i = 0; i < kTweens; ++i) {
+            float t = static_cast<float>(now - begin[i]) * inverseDuration[i];
+            t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+            if (engine::CanvasGroup* group = groups[i].Get()) {
+                group->SetAlpha(from[i] + (to[i] - from[i]) * t);
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    ReportPerTween(state, AllocationCount() - before);
+}
+BENCHMARK(BM_PlainLerpLoopIntoLiveObjects);
 
 // Counts the clicks the press and release deliver.
 struct ClickCount {

@@ -39,8 +39,13 @@ Vector3 RectTransform::LocalPosition() const {
 
 void RectTransform::SetLocalPosition(Vector3 position) {
     if (DrivingCanvas() != nullptr) return;  // the canvas places its own object
+    SetLocalPosition(position, ParentRect());
+}
+
+void RectTransform::SetLocalPosition(Vector3 position, const Rect& parentRect) {
+    if (DrivingCanvas() != nullptr) return;
     const Vector2 current =
-        Place(ParentRect(), anchorMin_, anchorMax_, pivot_, sizeDelta_, {}).pivotPosition;
+        Place(parentRect, anchorMin_, anchorMax_, pivot_, sizeDelta_, {}).pivotPosition;
     anchoredPosition_ = Vector2{position.x, position.y} - current;
     Transform::SetLocalPosition(position);
 }

@@ -106,6 +106,10 @@ public:
 
     Vector3 LocalPosition() const override;
     void SetLocalPosition(Vector3 position) override;
+    /// SetLocalPosition with the parent's rectangle already worked out: `parentRect` must be
+    /// ParentRect() as it is now. For a writer that places many objects at once, so siblings
+    /// share one walk up the layout.
+    void SetLocalPosition(Vector3 position, const Rect& parentRect);
     Quaternion LocalRotation() const override;
     Vector3 LocalScale() const override;
 
