@@ -369,6 +369,24 @@ TEST_F(TweensTest, ACallbackWhoseOwnerIsGoneIsSkippedAndAThrowingOneIsReported) 
     EXPECT_EQ(transform.LocalPosition(), (Vector3{1, 2, 3}));
 }
 
+TEST_F(TweensTest, ACallbackSteppingTheModuleAgainChangesNothing) {
+    engine::Tweens* module = &tweens;
+    tweens.FadeAlpha(group, 0.0f, 0.1f).OnComplete(Delegate<>::Bind(&box, [module] {
+        module->OnFramePhase(engine::FramePhase::Animation);
+    }));
+    for (int i = 0; i < 3; ++i) tweens.FadeAlpha(image, 0.0f, 0.1f);  // later ones, to complete
+    tweens.MoveLocal(transform, {60, 0, 0}, 1.0f).SetEase(Ease::Linear);
+
+    t.Frames(6);
+
+    EXPECT_EQ(tweens.ActiveCount(), 1u);
+    EXPECT_NEAR(transform.LocalPosition().x, 6.0f, 1e-4f);
+    EXPECT_EQ(image.GetColor().a, 0.0f);
+    t.Frames(54);
+    EXPECT_EQ(transform.LocalPosition().x, 60.0f);
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
 TEST_F(TweensTest, RunsOnTheScaledClock) {
     tweens.MoveLocal(transform, {60, 0, 0}, 1.0f).SetEase(Ease::Linear);
     t.Frames(30);
