@@ -61,14 +61,22 @@ void TimeSteps(benchmark::State& state, engine::World& world, engine::Tweens& tw
     if (tweens.ActiveCount() != kTweens) state.SkipWithError("a tween ended");
 }
 
+// 1,000 canvas groups, each on its own scene object, made as a screen's would be.
+std::vector<engine::CanvasGroup*> MakeGroups(engine::World& world) {
+    std::vector<engine::CanvasGroup*> groups;
+    for (int i = 0; i < kTweens; ++i) {
+        groups.push_back(&world.CreateSceneObject("Group" + std::to_string(i))
+                              .AddComponent<engine::CanvasGroup>());
+    }
+    return groups;
+}
+
 // Fades of 1,000 canvas groups: the cheapest write, so the step's own cost shows.
 void BM_Tweens_Fades(benchmark::State& state) {
     engine::World world;
     engine::Tweens& tweens = world.GetModule<engine::Tweens>();
-    for (int i = 0; i < kTweens; ++i) {
-        auto& group = world.CreateSceneObject("Group" + std::to_string(i))
-                          .AddComponent<engine::CanvasGroup>();
-        tweens.FadeAlpha(group, 0.0f, kForever).SetEase(engine::Ease::Linear);
+    for (engine::CanvasGroup* group : MakeGroups(world)) {
+        tweens.FadeAlpha(*group, 0.0f, kForever).SetEase(engine::Ease::Linear);
     }
     TimeSteps(state, world, tweens);
 }
@@ -114,15 +122,9 @@ void BM_PlainLerpLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLerpLoop);
 
-// The same loop writing each value into its own canvas group instead of an array: what any
-// tween must pay to reach its target object, without a tween's bookkeeping.
-void BM_PlainLerpLoopIntoObjects(benchmark::State& state) {
-    engine::World world;
-    std::vector<engine::CanvasGroup*> groups;
-    for (int i = 0; i < kTweens; ++i) {
-        groups.push_back(&world.CreateSceneObject("Group" + std::to_string(i))
-                              .AddComponent<engine::CanvasGroup>());
-    }
+// The baseline's loop with each value handed to write(i, value) instead of an array.
+template <class Write>
+void TimePlainLoopInto(benchmark::State& state, Write write) {
     std::vector<float> from(kTweens, 1.0f), to(kTweens, 0.0f);
     std::vector<double> begin(kTweens, 0.0);
     std::vector<float> inverseDuration(kTweens, 1.0f / kForever);
@@ -133,11 +135,19 @@ void BM_PlainLerpLoopIntoObjects(benchmark::State& state) {
         for (int i = 0; i < kTweens; ++i) {
             float t = static_cast<float>(now - begin[i]) * inverseDuration[i];
             t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-            groups[i]->SetAlpha(from[i] + (to[i] - from[i]) * t);
+            write(i, from[i] + (to[i] - from[i]) * t);
         }
         benchmark::ClobberMemory();
     }
     ReportPerTween(state, AllocationCount() - before);
+}
+
+// The same loop writing each value into its own canvas group instead of an array: what any
+// tween must pay to reach its target object, without a tween's bookkeeping.
+void BM_PlainLerpLoopIntoObjects(benchmark::State& state) {
+    engine::World world;
+    const std::vector<engine::CanvasGroup*> groups = MakeGroups(world);
+    TimePlainLoopInto(state, [&groups](int i, float value) { groups[i]->SetAlpha(value); });
 }
 BENCHMARK(BM_PlainLerpLoopIntoObjects);
 
@@ -146,27 +156,10 @@ BENCHMARK(BM_PlainLerpLoopIntoObjects);
 void BM_PlainLerpLoopIntoLiveObjects(benchmark::State& state) {
     engine::World world;
     std::vector<engine::Ref<engine::CanvasGroup>> groups;
-    for (int i = 0; i < kTweens; ++i) {
-        groups.emplace_back(&world.CreateSceneObject("Group" + std::to_string(i))
-                                 .AddComponent<engine::CanvasGroup>());
-    }
-    std::vector<float> from(kTweens, 1.0f), to(kTweens, 0.0f);
-    std::vector<double> begin(kTweens, 0.0);
-    std::vector<float> inverseDuration(kTweens, 1.0f / kForever);
-    double now = 0.0;
-    const uint64_t before = AllocationCount();
-    for (auto _ : state) {
-        now += kFrame;
-        for (int i = 0; i < kTweens; ++i) {
-            float t = static_cast<float>(now - begin[i]) * inverseDuration[i];
-            t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-            if (engine::CanvasGroup* group = groups[i].Get()) {
-                group->SetAlpha(from[i] + (to[i] - from[i]) * t);
-            }
-        }
-        benchmark::ClobberMemory();
-    }
-    ReportPerTween(state, AllocationCount() - before);
+    for (engine::CanvasGroup* group : MakeGroups(world)) groups.emplace_back(group);
+    TimePlainLoopInto(state, [&groups](int i, float value) {
+        if (engine::CanvasGroup* group = groups[i].Get()) group->SetAlpha(value);
+    });
 }
 BENCHMARK(BM_PlainLerpLoopIntoLiveObjects);
 

@@ -42,14 +42,6 @@ void RectTransform::SetLocalPosition(Vector3 position) {
     SetLocalPosition(position, ParentRect());
 }
 
-void RectTransform::SetLocalPosition(Vector3 position, const Rect& parentRect) {
-    if (DrivingCanvas() != nullptr) return;
-    const Vector2 current =
-        Place(parentRect, anchorMin_, anchorMax_, pivot_, sizeDelta_, {}).pivotPosition;
-    anchoredPosition_ = Vector2{position.x, position.y} - current;
-    Transform::SetLocalPosition(position);
-}
-
 Quaternion RectTransform::LocalRotation() const {
     if (const Canvas* canvas = DrivingCanvas()) return canvas->DrivenPlacement(*this).rotation;
     return Transform::LocalRotation();
