@@ -25,18 +25,22 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 Vector3 Lerp(Vector3 a, Vector3 b, float t) { return Vector3::LerpUnclamped(a, b, t); }
 
 // The values of the tweens at `now`, kCount of them (or n, with kCount 0), eased by kEase for all
-// of them or, with kEase -1, each by its own. With one ease and a known count the loop has no
-// branches and the compiler may use vector instructions. Delayed tweens get a value too, which
-// the caller ignores.
+// of them or, with kEase -1, each by its own; `progress` holds their linear progress on the
+// way. With one ease and a known count the loops have no branches (the in-out eases aside)
+// and the compiler may use vector instructions. Delayed tweens get a value too, which the
+// caller ignores.
 template <int kEase, std::size_t kCount, class Value>
 void Progress(std::size_t n, double now, const double* __restrict begins,
               const float* __restrict inverseDurations, const Value* __restrict froms,
-              const Value* __restrict tos, const Ease* __restrict eases, Value* __restrict values) {
+              const Value* __restrict tos, const Ease* __restrict eases, float* __restrict progress,
+              Value* __restrict values) {
     const std::size_t count = kCount != 0 ? kCount : n;
     for (std::size_t i = 0; i < count; ++i) {
-        const float t = std::max(0.0f, static_cast<float>(now - begins[i]) * inverseDurations[i]);
+        progress[i] = std::max(0.0f, static_cast<float>(now - begins[i]) * inverseDurations[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
         const Ease ease = kEase < 0 ? eases[i] : static_cast<Ease>(kEase);
-        values[i] = Lerp(froms[i], tos[i], Evaluate(ease, t));
+        values[i] = Lerp(froms[i], tos[i], Evaluate(ease, progress[i]));
     }
 }
 
@@ -345,15 +349,16 @@ void Tweens::Advance(std::size_t first, std::size_t last, double now) {
     auto& lane = LaneOf<K>();
     using Value = std::remove_cvref_t<decltype(lane.froms[0])>;
     constexpr std::size_t kChunk = 128;
+    float progress[kChunk];
     Value values[kChunk];
     const int uniformEase = lane.UniformEase();
     for (std::size_t chunk = first; chunk < last; chunk += kChunk) {
         const std::size_t n = std::min(kChunk, last - chunk);
         // A whole chunk has a known length, which lets the compiler use vector instructions.
-        const auto& progress =
-            n == kChunk ? kProgressByEase<kChunk, Value> : kProgressByEase<0, Value>;
-        progress[uniformEase + 1](n, now, &lane.begins[chunk], &lane.inverseDurations[chunk],
-                                  &lane.froms[chunk], &lane.tos[chunk], &lane.eases[chunk], values);
+        const auto& fill = n == kChunk ? kProgressByEase<kChunk, Value> : kProgressByEase<0, Value>;
+        fill[uniformEase + 1](n, now, &lane.begins[chunk], &lane.inverseDurations[chunk],
+                              &lane.froms[chunk], &lane.tos[chunk], &lane.eases[chunk], progress,
+                              values);
         // The test for a delay only while some tween of the lane waits.
         if (lane.waitingCount != 0) {
             WriteValues<K, true>(chunk, n, now, values);
