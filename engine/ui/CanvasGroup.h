@@ -14,7 +14,7 @@ public:
     /// In [0, 1]; 1 by default. Values outside are clamped; NaN is ignored.
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha) {
-        if (!std::isnan(alpha)) alpha_ = std::min(std::max(alpha, 0.0f), 1.0f);
+        if (!std::isnan(alpha)) alpha_ = std::clamp(alpha, 0.0f, 1.0f);
     }
 
     void VisitFields(FieldVisitor& visitor) override;

@@ -11,8 +11,8 @@
 namespace engine {
 
 /// A lane's weak reference to a tween's target: Ref's generation test without Ref's test for an
-/// empty reference, since an ended entry points at a generation no object has. The World that
-/// owns the target outlives the Tweens module, so the generation stays readable.
+/// empty reference, since an ended entry points at a generation no object has. Read only in
+/// the module's steps and calls, while the World's registry lives.
 template <class T>
 class TweenTarget {
 public:
