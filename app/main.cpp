@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "frontend/GameRunner.h"
 #include "frontend/LaunchOptions.h"
+#include "frontend/PointerRouting.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -21,8 +22,9 @@ int main(int argc, char** argv) {
     engine::World world;
     world.GetLog().SetSink(&sink);
     world.SetPersistentDataPath(app::PrivateDataFolder());
+    if (options.width > 0) world.SetScreenSize(options.width, options.height);
     app::BuildGame(world);
     if (options.Offscreen()) return frontend::RunOffscreen(world, options, std::cerr);
-    world.Run();
-    return 0;
+    frontend::PointerRouting pointers(world);
+    return frontend::RunWindowed(world, options, &pointers, std::cerr);
 }

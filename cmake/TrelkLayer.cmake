@@ -23,15 +23,20 @@ function(trelk_layer name)
   trelk_warnings(${name})
 endfunction()
 
-# One GoogleTest program per layer, from the folder tests/<layer>.
+# One GoogleTest program per layer, from the folder tests/<layer>, linked to the layer's library
+# (named after the layer unless LIBRARY names another).
 function(trelk_layer_tests layer)
+  cmake_parse_arguments(ARG "" "LIBRARY" "" ${ARGN})
+  if(NOT ARG_LIBRARY)
+    set(ARG_LIBRARY ${layer})
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.h)
   if(NOT sources)
     return()
   endif()
   add_executable(${layer}_tests ${sources})
-  target_link_libraries(${layer}_tests PRIVATE ${layer} testsupport GTest::gtest GTest::gtest_main)
+  target_link_libraries(${layer}_tests PRIVATE ${ARG_LIBRARY} testsupport GTest::gtest GTest::gtest_main)
   trelk_warnings(${layer}_tests)
   # NO_PRETTY_VALUES: a test's name is its case name, never the printed bytes of its parameter.
   gtest_discover_tests(${layer}_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

@@ -100,7 +100,9 @@ bool Scheduler::IsRunning(TaskHandle handle) const {
 }
 
 void Scheduler::ResumeAfter(uint32_t index, double seconds) {
-    if (seconds < 0.0) seconds = 0.0;
+    // A negative or NaN wait is no wait: a NaN due time would break the timer heap's order and
+    // stall every later timer of the segment.
+    if (!(seconds > 0.0)) seconds = 0.0;
     Task& task = tasks_[index];
     LaneOf(task.segment)
         .timers.push({clock_.Time() + seconds, nextOrder_++, index, task.generation});

@@ -52,7 +52,7 @@ public:
     /// Starts a routine in a segment, optionally bound to a scene object.
     TaskHandle Run(Routine routine, Segment segment = Segment::PerFrame, RefBase boundTo = {});
     /// Calls `call` once, `delaySeconds` of scaled time from now, at a step of the per-frame
-    /// segment; optionally bound to a scene object.
+    /// segment; optionally bound to a scene object. A negative or NaN delay counts as 0.
     TaskHandle CallDelayed(double delaySeconds, std::function<void()> call, RefBase boundTo = {});
     /// Stops a task; an empty or finished handle is ignored.
     void Kill(TaskHandle handle);

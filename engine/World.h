@@ -98,6 +98,10 @@ public:
     /// Every active and enabled component of type T in the scene, in creation order.
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
+    /// The same into `out`, emptied first; its capacity stays, so a caller that keeps the list
+    /// from frame to frame searches without allocating.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out) const;
     /// The root scene objects in order (templates excluded).
     std::vector<SceneObject*> RootObjects() const;
 
@@ -125,7 +129,12 @@ public:
     // ----- services -----
     /// The screen's size in pixels, kept current by the front end; tests set it.
     const Screen& GetScreen() const { return screen_; }
-    void SetScreenSize(int width, int height) { screen_ = Screen{width, height}; }
+    void SetScreenSize(int width, int height) {
+        screen_.width = width;
+        screen_.height = height;
+    }
+    /// Sets the screen's sleep timeout (see Screen::sleepTimeout).
+    void SetSleepTimeout(int seconds) { screen_.sleepTimeout = seconds; }
     Clock& GetClock() { return clock_; }
     const Clock& GetClock() const { return clock_; }
     Scheduler& GetScheduler() { return scheduler_; }
@@ -265,11 +274,17 @@ T* World::FindModule() const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
     std::vector<T*> out;
+    FindObjectsOfType(out);
+    return out;
+}
+
+template <class T>
+void World::FindObjectsOfType(std::vector<T*>& out) const {
+    out.clear();
     for (Component* c : components_) {
         if (c == nullptr || !c->IsActiveAndEnabled()) continue;
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
-    return out;
 }
 
 template <class T>

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/World.h"
+#include "frontend/AudioDevice.h"
 #include "frontend/EventPump.h"
 #include "frontend/Presenter.h"
 #include "frontend/SurfaceTarget.h"
@@ -111,7 +112,8 @@ int RunOffscreen(engine::World& world, const LaunchOptions& options, std::ostrea
     return 0;
 }
 
-int RunWindowed(engine::World& world, PointerInput* pointers, std::ostream& errors) {
+int RunWindowed(engine::World& world, const LaunchOptions& options, PointerInput* pointers,
+                std::ostream& errors) {
     VideoSubsystem video;
     if (!video.Ready()) {
         errors << "cannot start SDL's video: " << SDL_GetError()
@@ -134,11 +136,15 @@ int RunWindowed(engine::World& world, PointerInput* pointers, std::ostream& erro
     }
     AttachedTarget attached(world, *window);
     EventPump events(world, pointers);
-    // The audio device opens here, beside the window, its callback fed by the engine's mix.
+    // Declared after the window, so it closes first; the World outlives both.
+    const std::unique_ptr<AudioDevice> sound = AudioDevice::OpenFor(world);
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!world.QuitRequested()) {
+    // Frames are counted only when they are limited.
+    const int limited = options.frames > 0 ? 1 : 0;
+    for (int frame = 0; !world.QuitRequested() && (limited == 0 || frame < options.frames);
+         frame += limited) {
         const int fps = world.GetClock().TargetFrameRate();
         if (fps > 0) std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / fps));
         // Input is read just before the frame that delivers it, so it is as fresh as it can be.

@@ -18,10 +18,15 @@ namespace frontend {
 int RunOffscreen(engine::World& world, const LaunchOptions& options, std::ostream& errors);
 
 /// Opens a resizable window shaped like the World's screen, scaled to fit the display, and runs
-/// frames in real time at the clock's target frame rate until the game quits; the window's
-/// events reach the World (see EventPump), its mouse and touch input reach `pointers` (nullptr
-/// drops them; not owned). Returns 0 once the game has quit, or 1 with one line on `errors`:
-/// with no display (SDL then picks its offscreen driver) the line says how to run offscreen.
-int RunWindowed(engine::World& world, PointerInput* pointers, std::ostream& errors);
+/// frames in real time at the clock's target frame rate until the game quits, or for
+/// `options.frames` frames when that is above 0; the window's events reach the World (see
+/// EventPump), its mouse and touch input reach `pointers` (nullptr drops them; not owned;
+/// PointerRouting gives them to the engine's pointer routing). The sound device plays the
+/// World's audio while the window is open (AudioDevice; without one the game runs silent, with
+/// one warning in the log) and is closed before this returns. Returns 0 once the game has quit
+/// or the frames have run, or 1 with one line on `errors`: with no display (SDL then picks its
+/// offscreen driver) the line says how to run offscreen.
+int RunWindowed(engine::World& world, const LaunchOptions& options, PointerInput* pointers,
+                std::ostream& errors);
 
 }  // namespace frontend

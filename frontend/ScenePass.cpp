@@ -57,17 +57,20 @@ void ScenePass::Draw(engine::World& world, RenderTarget& target) {
     failed_ = false;
 
     entries_.clear();
-    for (const engine::Renderer* candidate : world.FindObjectsOfType<engine::Renderer>()) {
+    world.FindObjectsOfType(renderers_);
+    for (const engine::Renderer* candidate : renderers_) {
         if (!candidate->Visible() || !(candidate->GetColor().a > 0.0f)) continue;
         const engine::Bounds bounds = candidate->WorldBounds();
         if (!engine::TestPlanesAABB(planes, bounds)) continue;
-        entries_.push_back(
-            {candidate, candidate->SortingOrder(), (bounds.center - eye).SqrMagnitude()});
+        entries_.push_back({candidate, candidate->SortingOrder(),
+                            (bounds.center - eye).SqrMagnitude(), entries_.size()});
     }
-    // Stable, so renderers at the same place keep their creation order from frame to frame.
-    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    // Ties broken by creation order, so renderers at the same place keep their order from
+    // frame to frame; a full order needs no stable sort, which would allocate its buffer.
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.distanceSquared > b.distanceSquared;
+        if (a.distanceSquared != b.distanceSquared) return a.distanceSquared > b.distanceSquared;
+        return a.created < b.created;
     });
 
     points_.clear();

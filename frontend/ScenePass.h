@@ -22,8 +22,7 @@ namespace frontend {
 ///
 /// A target drawn in software into memory gets its faces filled row by row (PolygonSpans.h),
 /// far cheaper than SDL's software triangles; any other gets the frame's triangles in one call.
-/// Buffers are kept between frames, so a frame of an unchanged scene allocates only what the scene
-/// search itself does.
+/// Buffers are kept between frames, so a frame of an unchanged scene allocates nothing.
 class ScenePass final : public DrawPass {
 public:
     void Draw(engine::World& world, RenderTarget& target) override;
@@ -33,6 +32,7 @@ private:
         const engine::Renderer* renderer;
         int32_t sortingOrder;
         float distanceSquared;  // from the camera to the centre of the renderer's bounds
+        std::size_t created;    // place in creation order among this frame's entries
     };
     // A face on the screen: its corners in points_, in order around it.
     struct ScreenPolygon {
@@ -47,6 +47,7 @@ private:
     void FillAsTriangles(SDL_Renderer& renderer, bool translucent);
     void ReportFailure(engine::World& world);
 
+    std::vector<engine::Renderer*> renderers_;
     std::vector<Entry> entries_;
     std::vector<engine::RenderFace> faces_;
     std::vector<SDL_FPoint> points_;

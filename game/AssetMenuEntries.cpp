@@ -2,6 +2,7 @@
 
 #include "game/Audio/AudioData.h"
 #include "game/Audio/AudioSystem.h"
+#include "game/Joystick/Joystick_Event.h"
 #include "game/Upgrades/FloatUpgradeSystem.h"
 #include "game/Upgrades/IntUpgradeSystem.h"
 
@@ -14,4 +15,7 @@ void RegisterGameAssetTypes(engine::AssetMenu& menu) {
     // Audio.
     menu.Register<Kolvex::Systems::Audio::AudioSystem>("Trelk/Systems/Audio/AudioSystem");
     menu.Register<Trelk::Systems::Audio::AudioData>("Trelk/Systems/Audio/AudioData");
+
+    // The joystick's event asset; filed with the framework's events, under its class name.
+    menu.Register<Scripts::Player::Joystick_Event>("Trelk/Events/Joystick_Event");
 }

@@ -19,13 +19,21 @@ void CanvasRegistry::DrawOrder(std::vector<Canvas*>& out) const {
     for (Canvas* canvas : canvases_) {
         if (canvas->IsRootCanvas()) out.push_back(canvas);
     }
-    // Stable, so equal keys keep the order of enabling.
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    auto before = [](const Canvas* a, const Canvas* b) {
         const bool aOverlay = a->EventCamera() == nullptr;
         const bool bOverlay = b->EventCamera() == nullptr;
         if (aOverlay != bOverlay) return bOverlay;
         return a->SortingOrder() < b->SortingOrder();
-    });
+    };
+    // An insertion sort: stable, so equal keys keep the order of enabling, and unlike
+    // std::stable_sort it needs no buffer, for a list that is short and sorted again for every
+    // frame drawn and every pointer event.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Canvas* canvas = out[i];
+        std::size_t j = i;
+        for (; j > 0 && before(canvas, out[j - 1]); --j) out[j] = out[j - 1];
+        out[j] = canvas;
+    }
 }
 
 }  // namespace engine

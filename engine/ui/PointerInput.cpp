@@ -54,6 +54,8 @@ void PointerInput::OnFramePhase(FramePhase phase) {
     delivering_.clear();
     delivering_.swap(queue_);  // handlers that queue more fill the emptied queue
     for (const Queued& event : delivering_) {
+        // Decided at delivery: a finger that lifts earlier in this batch frees the others.
+        if (!multiTouchEnabled_ && OtherPointerDown(event.pointerId)) continue;
         Vector2 delta;
         Pointer& pointer = PointerFor(event.pointerId, event.position, delta);
         switch (event.kind) {
@@ -84,6 +86,11 @@ PointerInput::Pointer& PointerInput::PointerFor(int pointerId, Vector2 position,
     it->position = position;
     position_ = position;
     return *it;
+}
+
+bool PointerInput::OtherPointerDown(int pointerId) const {
+    return std::any_of(pointers_.begin(), pointers_.end(),
+                       [pointerId](const Pointer& p) { return p.down && p.id != pointerId; });
 }
 
 PointerEventData PointerInput::Data(const Pointer& pointer, Vector2 delta) const {

@@ -64,6 +64,9 @@ struct PointerHit {
 ///    objects it stays over hear nothing.
 ///  - Targets are kept weakly: one destroyed meanwhile is skipped, and a component that is no
 ///    longer active and enabled is not called.
+/// Single touch: with multi-touch off, while one pointer is down every event of any other
+/// pointer is dropped at delivery, as if that finger had not touched the screen; the others'
+/// events count again once it is released. Multi-touch is on in a new module.
 /// Event data: the pointer's position, its change since this pointer's previous event, the
 /// press position, and the camera of the pressed canvas in camera mode.
 /// A handler that throws is reported in the engine's error log; delivery goes on.
@@ -90,6 +93,10 @@ public:
     /// Distance in pixels from the press position at which a drag begins; 0 or more.
     float DragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels > 0.0f ? pixels : 0.0f; }
+
+    /// Whether several pointers are reported at once (see single touch above); true by default.
+    bool MultiTouchEnabled() const { return multiTouchEnabled_; }
+    void SetMultiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
 
     /// The front-most raycast-target graphic at a screen position, by the hit rule above.
     PointerHit Raycast(Vector2 screenPosition) const;
@@ -118,6 +125,8 @@ private:
     };
 
     Pointer& PointerFor(int pointerId, Vector2 position, Vector2& delta);
+    // True when a pointer other than `pointerId` is down.
+    bool OtherPointerDown(int pointerId) const;
     PointerEventData Data(const Pointer& pointer, Vector2 delta) const;
     void DoPress(Pointer& pointer, Vector2 delta);
     void DoMove(Pointer& pointer, Vector2 delta);
@@ -143,6 +152,7 @@ private:
     mutable std::vector<Canvas*> canvasOrder_;
     Vector2 position_;
     float dragThreshold_ = kDefaultDragThreshold;
+    bool multiTouchEnabled_ = true;
 };
 
 }  // namespace engine

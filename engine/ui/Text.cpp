@@ -32,6 +32,7 @@ void Text::VisitFields(FieldVisitor& visitor) {
     Graphic::VisitFields(visitor);
     visitor.Field("text", text_);
     visitor.Field("fontSize", fontSize_);
+    visitor.Field("alignment", alignment_);
 }
 
 }  // namespace engine

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextAlignment.h"
 
 namespace engine {
 
 /// A UI text: a graphic that draws its text in its colour at its font size, broken into lines
 /// for its rectangle's width (TextLayout gives the rules), measured with the World's font
-/// metrics (Fonts). The layout is worked out when read and kept until the text, the font size,
-/// the width or the metrics change.
+/// metrics (Fonts), and placed in the rectangle by its alignment. Colour mark-up in the text
+/// (TextMarkup.h) takes no room. The layout is worked out when read and kept until the text, the
+/// font size, the width or the metrics change.
 class Text : public Graphic {
 public:
     /// UTF-8.
@@ -21,6 +23,9 @@ public:
     /// In canvas units; 36 by default.
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
+    /// Where the lines sit in the rectangle; UpperLeft by default.
+    TextAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
 
     /// The number of rendered lines (0 for an empty text).
     std::size_t LineCount() const;
@@ -35,6 +40,7 @@ private:
 
     std::string text_;
     float fontSize_ = 36.0f;
+    TextAlignment alignment_ = TextAlignment::UpperLeft;
 
     // The layout and what it was worked out for.
     mutable std::vector<std::size_t> lineStarts_;

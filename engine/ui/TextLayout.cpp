@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/TextMarkup.h"
 
 namespace engine {
 
@@ -55,7 +56,12 @@ void LayOutLines(std::string_view text, float fontSize, float width, const FontM
     float wordWidth = 0.0f;   // the characters since the last blank of this line
     std::size_t breakAt = 0;  // the character after that blank; 0 when the line has none
     std::size_t length = 0;
+    MarkupTag tag;
     for (std::size_t i = 0; i < text.size(); i += length) {
+        if (ReadMarkupTag(text, i, tag)) {
+            length = tag.length;
+            continue;
+        }
         const char32_t c = Decode(text, i, length);
         if (c == U'\n') {
             lineStarts.push_back(i + length);

@@ -17,7 +17,10 @@ class FontMetrics;
 ///    stay at the end of the line they follow (they may overhang). A word wider than a whole
 ///    line breaks before the character that does not fit (a line keeps at least one).
 ///  - A width of 0 or less never wraps; only line feeds break.
+///  - Colour tags (TextMarkup.h) take no room: they never make a line too wide, and a line
+///    never breaks inside one.
 ///  - An empty text has no lines.
+///  - Colour mark-up tags (TextMarkup.h) take no width and are never a place to break.
 /// `lineStarts` receives each line's first character as a byte index into the text, always at
 /// the start of a character; the lines' parts, cut from one start to the next (the last to the
 /// end), join to the whole text. Bytes that are not valid UTF-8 count as one character each.

@@ -68,6 +68,18 @@ TEST_F(HierarchyQueryTest, ParentsNearestFirstSkippingInactiveObjects) {
     EXPECT_EQ(a1.GetComponentInParent<Graphic>(), nullptr);
 }
 
+TEST_F(HierarchyQueryTest, SceneSearchesListActiveEnabledComponentsInCreationOrder) {
+    a1.GetComponent<Marker>()->SetEnabled(false);
+    const Names expected{"root", "a", "c", "c"};
+    EXPECT_EQ(NamesOf(t.world.FindObjectsOfType<Marker>()), expected);
+    // Into a list the caller keeps: emptied first, its storage reused.
+    std::vector<Marker*> kept(10, nullptr);
+    const Marker* const* storage = kept.data();
+    t.world.FindObjectsOfType(kept);
+    EXPECT_EQ(NamesOf(kept), expected);
+    EXPECT_EQ(kept.data(), storage);
+}
+
 TEST_F(HierarchyQueryTest, GetOrAddAddsOnlyWhenMissing) {
     Graphic& first = a.GetOrAddComponent<Graphic>();
     EXPECT_EQ(&a.GetOrAddComponent<Graphic>(), &first);

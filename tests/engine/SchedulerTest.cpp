@@ -1,6 +1,8 @@
 // Scheduler timing and order rules, stepped frame by frame at 1/60 s.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -130,6 +132,17 @@ TEST(Scheduler, CallDelayedRunsAtTheFirstStepAtOrAfterItsDueTime) {
         EXPECT_EQ(ranAt, Frames{c.frame});
         EXPECT_FALSE(t.world.GetScheduler().IsRunning(handle));
     }
+}
+
+TEST(Scheduler, ANaNDelayCountsAsNoDelayAndLaterTimersStillRun) {
+    testing_support::TestWorld t;
+    Frames ranAt;
+    auto& scheduler = t.world.GetScheduler();
+    scheduler.CallDelayed(std::numeric_limits<double>::quiet_NaN(),
+                          [&] { ranAt.push_back(CurrentFrame(t.world)); });
+    scheduler.CallDelayed(0.05, [&] { ranAt.push_back(CurrentFrame(t.world)); });
+    t.Frames(5);
+    EXPECT_EQ(ranAt, (Frames{1, 3}));  // the first step, and 0.05 s later
 }
 
 TEST(Scheduler, DueTasksRunEarliestFirstThenInSchedulingOrder) {

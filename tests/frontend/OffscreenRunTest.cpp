@@ -1,7 +1,6 @@
 // Offscreen runs: N frames drawn with no window, the last one written as a PNG file.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,31 +13,14 @@
 #include "frontend/FaceShading.h"
 #include "frontend/GameRunner.h"
 #include "frontend/Presenter.h"
+#include "tests/frontend/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for one test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("trelk-frontend-" + std::string(test->name()) + "-" + std::to_string(getpid()));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using frontend_test::TempFolder;
 
 // Quits the game in its third frame.
 struct QuitInThirdFrame : engine::Component {

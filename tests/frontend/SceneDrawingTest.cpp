@@ -13,9 +13,11 @@
 #include "engine/render/BoxRenderer.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/StripRenderer.h"
+#include "engine/ui/WorldText.h"
 #include "frontend/FaceShading.h"
 #include "frontend/Presenter.h"
 #include "frontend/SurfaceTarget.h"
+#include "tests/frontend/RendererOnly.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TestWorld.h"
 
@@ -200,20 +202,6 @@ TEST_F(SceneDrawing, TranslucentColourBlendsOverWhatIsBehind) {
     EXPECT_EQ(mixed.g, 0);
 }
 
-// The same image offered only through its renderer, as a window is: the scene then reaches SDL
-// as triangles instead of pixel rows.
-class RendererOnly final : public frontend::RenderTarget {
-public:
-    explicit RendererOnly(frontend::SurfaceTarget& image) : image_(image) {}
-    SDL_Renderer& Renderer() override { return image_.Renderer(); }
-    int Width() const override { return image_.Width(); }
-    int Height() const override { return image_.Height(); }
-    void Present() override { image_.Present(); }
-
-private:
-    frontend::SurfaceTarget& image_;
-};
-
 TEST_F(SceneDrawing, TrianglesThroughTheRendererShowTheSameScene) {
     camera->GetTransform().SetPosition({0.0f, 4.0f, 0.0f});
     camera->GetTransform().SetLocalEulerAngles({15.0f, 0.0f, 0.0f});
@@ -233,7 +221,7 @@ TEST_F(SceneDrawing, TrianglesThroughTheRendererShowTheSameScene) {
     EXPECT_EQ(Text(rows[3]), Shaded(kGreen, Vector3::Up()));
     EXPECT_EQ(Text(rows[4]), Background());
 
-    RendererOnly window(*target);
+    frontend_test::RendererOnly window(*target);
     t.world.GetModule<frontend::Presenter>().SetTarget(&window);
     t.Frames(1);
     for (std::size_t i = 0; i < std::size(points); ++i) {
@@ -243,6 +231,38 @@ TEST_F(SceneDrawing, TrianglesThroughTheRendererShowTheSameScene) {
         EXPECT_NEAR(triangles.g, rows[i].g, 2) << i;
         EXPECT_NEAR(triangles.b, rows[i].b, 2) << i;
     }
+    EXPECT_TRUE(t.Errors().empty());
+}
+
+TEST_F(SceneDrawing, AWorldTextIsDrawnOverTheSceneAroundItsPlace) {
+    AddBox({0.0f, 0.0f, 12.0f}, 6.0f, kBlue);
+    auto& text = t.world.CreateSceneObject("Label").AddComponent<engine::WorldText>();
+    text.GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    text.SetText("GO");
+    text.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    t.Frames(1);
+
+    // White pixels of the text, all within a unit-high band around the text's place.
+    const Vector3 centre = camera->WorldToScreenPoint({0.0f, 0.0f, 10.0f});
+    const float unit = camera->WorldToScreenPoint({0.0f, 1.0f, 10.0f}).y - centre.y;
+    int white = 0;
+    for (int y = 0; y < target->Height(); ++y) {
+        for (int x = 0; x < target->Width(); ++x) {
+            const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            const SDL_Color c = target->PixelAt(p);
+            if (c.r < 200 || c.g < 200 || c.b < 200) continue;
+            ++white;
+            EXPECT_LT(std::fabs(p.y - centre.y), unit * 0.6f) << p.x << "," << p.y;
+            EXPECT_LT(std::fabs(p.x - centre.x), unit * 1.2f) << p.x << "," << p.y;
+        }
+    }
+    EXPECT_GT(white, 20);
+    // Around the letters, the box shows.
+    EXPECT_EQ(PixelAt(Vector2{centre.x + unit * 1.5f, centre.y}), Shaded(kBlue, kTowardsCamera));
+
+    text.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});  // behind the camera: left out
+    t.Frames(1);
+    EXPECT_EQ(PixelAt(Vector2{centre.x, centre.y}), Shaded(kBlue, kTowardsCamera));
     EXPECT_TRUE(t.Errors().empty());
 }
 

@@ -61,7 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"LineFeedsEndLines", "ab\ncd\n", 100, {0, 3, 6}},
         LayoutCase{"NoWidthNoWrapping", "hello world again", 0, {0}},
         LayoutCase{"IndexesAreBytesAtCharacterStarts", "h\xC3\xA9llo w\xC3\xB6rld", 60, {0, 7}},
-        LayoutCase{"BrokenUtf8CountsByteByByte", "ab\xC3\xC3 cd", 40, {0, 5}}),
+        LayoutCase{"BrokenUtf8CountsByteByByte", "ab\xC3\xC3 cd", 40, {0, 5}},
+        // "hello world" fits in 110; its tags add nothing, so at 100 it breaks before "world".
+        LayoutCase{"ColourTagsTakeNoRoom", "<color=#FF0000>hello</color> world", 110, {0}},
+        LayoutCase{"ColourTagsNested",
+                   "<color=red>hel<color=#00FF00>lo</color></color> world",
+                   100,
+                   {0, 48}},
+        LayoutCase{"UnknownTagsAreText", "<b>hi</b>", 40, {0, 4, 8}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextTest, LaysOutAgainWhenItsWidthTextSizeOrMetricsChange) {
@@ -78,6 +85,14 @@ TEST_F(TextTest, LaysOutAgainWhenItsWidthTextSizeOrMetricsChange) {
     text.SetText("hello world");
     t.world.GetModule<engine::Fonts>().SetMetrics(std::make_unique<engine::FixedFontMetrics>(0.1f));
     EXPECT_EQ(StartsOf(text), (Starts{0}));
+}
+
+TEST_F(TextTest, TemplateCopiesKeepTheAlignment) {
+    Text& text = MakeText("hi", 100);
+    text.SetAlignment(engine::TextAlignment::LowerRight);
+    const Text& copy = t.world.Instantiate(text);
+    EXPECT_EQ(copy.Alignment(), engine::TextAlignment::LowerRight);
+    EXPECT_EQ(MakeText("hi", 100).Alignment(), engine::TextAlignment::UpperLeft);
 }
 
 }  // namespace

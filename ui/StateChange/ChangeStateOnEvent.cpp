@@ -1,0 +1,74 @@
+#include "ui/StateChange/ChangeStateOnEvent.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/Logging/LogHelper.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+using Trelk::Systems::Core::Events::SimpleEvent;
+
+namespace {
+
+void ReportSetUpError(const ChangeStateOnEvent& component, const std::string& what) {
+    LogHelper::LogError(
+        "ChangeStateOnEvent on " + component.GetSceneObject().Name() + " has no " + what, "", 0);
+}
+
+}  // namespace
+
+void ChangeStateOnEvent::OnEnable() {
+    listenedEvent_ = _event;
+    listenedCancelEvent_ = _cancelEvent;
+    if (SimpleEvent* event = listenedEvent_.Get()) {
+        event->AddListener<&ChangeStateOnEvent::ScheduleStateChange>(this);
+    } else {
+        ReportSetUpError(*this, "event");
+    }
+    if (SimpleEvent* cancel = listenedCancelEvent_.Get()) {
+        cancel->AddListener<&ChangeStateOnEvent::CancelStateChange>(this);
+    } else {
+        ReportSetUpError(*this, "cancel event");
+    }
+}
+
+void ChangeStateOnEvent::OnDisable() {
+    if (SimpleEvent* event = listenedEvent_.Get()) {
+        event->RemoveListener<&ChangeStateOnEvent::ScheduleStateChange>(this);
+    }
+    if (SimpleEvent* cancel = listenedCancelEvent_.Get()) {
+        cancel->RemoveListener<&ChangeStateOnEvent::CancelStateChange>(this);
+    }
+    listenedEvent_ = nullptr;
+    listenedCancelEvent_ = nullptr;
+}
+
+void ChangeStateOnEvent::ScheduleStateChange() {
+    CancelStateChange();
+    // A delay that is not a number would never fall due and would hold up the timers behind it.
+    const double delay = std::isnan(_delay) ? 0.0 : static_cast<double>(_delay);
+    // Bound to the component itself, not only its object: destroying either drops the call,
+    // so it never runs the code of a component that is gone.
+    pendingCall = GetWorld().GetScheduler().CallDelayed(
+        delay, [this] { SelectState(); }, engine::RefBase(this));
+}
+
+void ChangeStateOnEvent::CancelStateChange() { GetWorld().GetScheduler().Kill(pendingCall); }
+
+void ChangeStateOnEvent::SelectState() {
+    // Looked up when the call runs: the state is whatever the scene holds by then.
+    if (Trelk::Systems::UI::UIState* state = _state.Get()) {
+        state->Select();
+    } else {
+        ReportSetUpError(*this, "state to select");
+    }
+}
+
+void ChangeStateOnEvent::VisitFields(engine::FieldVisitor& visitor) {
+    engine::Component::VisitFields(visitor);
+    visitor.Field("_event", _event);
+    visitor.Field("_cancelEvent", _cancelEvent);
+    visitor.Field("_state", _state);
+    visitor.Field("_delay", _delay);
+}

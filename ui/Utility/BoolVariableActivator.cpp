@@ -1,0 +1,78 @@
+#include "ui/Utility/BoolVariableActivator.h"
+
+#include "core/Logging/LogHelper.h"
+#include "engine/Delegate.h"
+#include "engine/World.h"
+#include "ui/Behaviours/UIBehaviour.h"
+#include "ui/StateMachine/UIState.h"
+
+namespace Trelk::Systems::Utility {
+
+void BoolVariableActivator::OnEnable() {
+    subscribedTo_ = _variable;
+    if (subscribedTo_.Get() == nullptr) {
+        LogHelper::LogError(
+            "BoolVariableActivator on " + GetSceneObject().Name() + " has no variable to follow",
+            "", 0);
+        return;
+    }
+    ApplyValue();
+    // Applying may deactivate this very object, which disables the activator and clears the
+    // subscription it has not made yet: subscribe only while still enabled.
+    if (!IsActiveAndEnabled()) return;
+    if (auto* variable = subscribedTo_.Get()) {
+        variable->onValueChanged.Subscribe(
+            engine::Delegate<>::Bind<&BoolVariableActivator::ApplyValue>(this));
+    }
+}
+
+void BoolVariableActivator::OnDisable() {
+    if (auto* variable = subscribedTo_.Get()) {
+        variable->onValueChanged.Unsubscribe(
+            engine::Delegate<>::Bind<&BoolVariableActivator::ApplyValue>(this));
+    }
+    subscribedTo_ = nullptr;
+}
+
+void BoolVariableActivator::ApplyValue() {
+    const auto* variable = subscribedTo_.Get();
+    if (variable == nullptr) return;
+    // The value is read anew for every entry: activating an object may run code that
+    // assigns the variable.
+    for (const engine::Ref<engine::SceneObject>& entry : _activeObjects) {
+        if (engine::SceneObject* object = entry.Get()) object->SetActive(variable->Value());
+    }
+    for (const engine::Ref<engine::SceneObject>& entry : _inactiveObjects) {
+        if (engine::SceneObject* object = entry.Get()) object->SetActive(!variable->Value());
+    }
+    ReselectStateDelayed();
+}
+
+void BoolVariableActivator::ReselectStateDelayed() {
+    // Not cancelled by disabling, but bound to the activator: once it is destroyed the call is
+    // dropped instead of running into a freed component.
+    GetWorld().GetScheduler().CallDelayed(
+        kReselectDelaySeconds, [this] { ReselectState(); }, engine::RefBase(this));
+}
+
+void BoolVariableActivator::ReselectState() {
+    // Inactive objects count too: the activator may have hidden its own branch of the screen.
+    UIBehaviour* behaviour = GetSceneObject().GetComponentInParent<UIBehaviour>(true);
+    if (behaviour == nullptr) {
+        LogHelper::LogError("BoolVariableActivator on " + GetSceneObject().Name() +
+                                " has no screen above it whose state it could select again",
+                            "", 0);
+        return;
+    }
+    // A closed screen has no state of its own to select again.
+    if (Systems::UI::UIState* state = behaviour->currentActiveState.Get()) state->Select();
+}
+
+void BoolVariableActivator::VisitFields(engine::FieldVisitor& visitor) {
+    engine::Component::VisitFields(visitor);
+    visitor.Field("_variable", _variable);
+    visitor.Field("_activeObjects", _activeObjects);
+    visitor.Field("_inactiveObjects", _inactiveObjects);
+}
+
+}  // namespace Trelk::Systems::Utility
