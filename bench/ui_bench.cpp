@@ -1,8 +1,9 @@
 // The UI layer's per-frame costs.
 //  - Tweens: one Animation step of 1,000 running tweens, per tween, beside a plain loop that
 //    lerps 1,000 floats the way a tween does (its own start, duration and end each), into an
-//    array and into 1,000 canvas groups, and the heap allocations per step (goal: within 3x of
-//    the loop, and 0 allocations).
+//    array, into 1,000 canvas groups and into 1,000 canvas groups tested for existence first,
+//    and the heap allocations per step (goal: within 3x of the loop into an array, and 0
+//    allocations).
 //  - Pointer routing: one press delivered over an overlay canvas of 500 graphics
 //    (50 panels of 10 images, counting the panels), the press landing on the first panel so the
 //    hit test walks every later one first (goal: under 20 us).
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "engine/Ref.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -59,14 +61,22 @@ void TimeSteps(benchmark::State& state, engine::World& world, engine::Tweens& tw
     if (tweens.ActiveCount() != kTweens) state.SkipWithError("a tween ended");
 }
 
+// 1,000 canvas groups, each on its own scene object, made as a screen's would be.
+std::vector<engine::CanvasGroup*> MakeGroups(engine::World& world) {
+    std::vector<engine::CanvasGroup*> groups;
+    for (int i = 0; i < kTweens; ++i) {
+        groups.push_back(&world.CreateSceneObject("Group" + std::to_string(i))
+                              .AddComponent<engine::CanvasGroup>());
+    }
+    return groups;
+}
+
 // Fades of 1,000 canvas groups: the cheapest write, so the step's own cost shows.
 void BM_Tweens_Fades(benchmark::State& state) {
     engine::World world;
     engine::Tweens& tweens = world.GetModule<engine::Tweens>();
-    for (int i = 0; i < kTweens; ++i) {
-        auto& group = world.CreateSceneObject("Group" + std::to_string(i))
-                          .AddComponent<engine::CanvasGroup>();
-        tweens.FadeAlpha(group, 0.0f, kForever).SetEase(engine::Ease::Linear);
+    for (engine::CanvasGroup* group : MakeGroups(world)) {
+        tweens.FadeAlpha(*group, 0.0f, kForever).SetEase(engine::Ease::Linear);
     }
     TimeSteps(state, world, tweens);
 }
@@ -90,7 +100,8 @@ void BM_Tweens_UiMoves(benchmark::State& state) {
 BENCHMARK(BM_Tweens_UiMoves);
 
 // The baseline: 1,000 floats lerped from their own start towards their own end, each with its
-// own start time and duration, as plain arrays.
+// own start time and duration, as plain arrays. Its count is a constant and its stores go to
+// one array, so the compiler runs it four floats at a time.
 void BM_PlainLerpLoop(benchmark::State& state) {
     std::vector<float> from(kTweens, 1.0f), to(kTweens, 0.0f), value(kTweens, 1.0f);
     std::vector<double> begin(kTweens, 0.0);
@@ -111,15 +122,9 @@ void BM_PlainLerpLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLerpLoop);
 
-// The same loop writing each value into its own canvas group instead of an array: what any
-// tween must pay to reach its target object, without a tween's bookkeeping.
-void BM_PlainLerpLoopIntoObjects(benchmark::State& state) {
-    engine::World world;
-    std::vector<engine::CanvasGroup*> groups;
-    for (int i = 0; i < kTweens; ++i) {
-        groups.push_back(&world.CreateSceneObject("Group" + std::to_string(i))
-                              .AddComponent<engine::CanvasGroup>());
-    }
+// The baseline's loop with each value handed to write(i, value) instead of an array.
+template <class Write>
+void TimePlainLoopInto(benchmark::State& state, Write write) {
     std::vector<float> from(kTweens, 1.0f), to(kTweens, 0.0f);
     std::vector<double> begin(kTweens, 0.0);
     std::vector<float> inverseDuration(kTweens, 1.0f / kForever);
@@ -130,13 +135,33 @@ void BM_PlainLerpLoopIntoObjects(benchmark::State& state) {
         for (int i = 0; i < kTweens; ++i) {
             float t = static_cast<float>(now - begin[i]) * inverseDuration[i];
             t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-            groups[i]->SetAlpha(from[i] + (to[i] - from[i]) * t);
+            write(i, from[i] + (to[i] - from[i]) * t);
         }
         benchmark::ClobberMemory();
     }
     ReportPerTween(state, AllocationCount() - before);
 }
+
+// The same loop writing each value into its own canvas group instead of an array: what any
+// tween must pay to reach its target object, without a tween's bookkeeping.
+void BM_PlainLerpLoopIntoObjects(benchmark::State& state) {
+    engine::World world;
+    const std::vector<engine::CanvasGroup*> groups = MakeGroups(world);
+    TimePlainLoopInto(state, [&groups](int i, float value) { groups[i]->SetAlpha(value); });
+}
 BENCHMARK(BM_PlainLerpLoopIntoObjects);
+
+// The loop into objects again, each target first tested with a weak reference's generation
+// test: the least a tween must do per frame to end silently once its target is destroyed.
+void BM_PlainLerpLoopIntoLiveObjects(benchmark::State& state) {
+    engine::World world;
+    std::vector<engine::Ref<engine::CanvasGroup>> groups;
+    for (engine::CanvasGroup* group : MakeGroups(world)) groups.emplace_back(group);
+    TimePlainLoopInto(state, [&groups](int i, float value) {
+        if (engine::CanvasGroup* group = groups[i].Get()) group->SetAlpha(value);
+    });
+}
+BENCHMARK(BM_PlainLerpLoopIntoLiveObjects);
 
 // Counts the clicks the press and release deliver.
 struct ClickCount {

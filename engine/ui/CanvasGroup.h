@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -10,7 +13,9 @@ class CanvasGroup final : public Component {
 public:
     /// In [0, 1]; 1 by default. Values outside are clamped; NaN is ignored.
     float Alpha() const { return alpha_; }
-    void SetAlpha(float alpha);
+    void SetAlpha(float alpha) {
+        if (!std::isnan(alpha)) alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+    }
 
     void VisitFields(FieldVisitor& visitor) override;
 

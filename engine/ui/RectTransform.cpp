@@ -39,10 +39,7 @@ Vector3 RectTransform::LocalPosition() const {
 
 void RectTransform::SetLocalPosition(Vector3 position) {
     if (DrivingCanvas() != nullptr) return;  // the canvas places its own object
-    const Vector2 current =
-        Place(ParentRect(), anchorMin_, anchorMax_, pivot_, sizeDelta_, {}).pivotPosition;
-    anchoredPosition_ = Vector2{position.x, position.y} - current;
-    Transform::SetLocalPosition(position);
+    SetLocalPosition(position, ParentRect());
 }
 
 Quaternion RectTransform::LocalRotation() const {

@@ -106,6 +106,16 @@ public:
 
     Vector3 LocalPosition() const override;
     void SetLocalPosition(Vector3 position) override;
+    /// SetLocalPosition with the parent's rectangle already worked out: `parentRect` must be
+    /// ParentRect() as it is now. For a writer that places many objects at once, so siblings
+    /// share one walk up the layout.
+    void SetLocalPosition(Vector3 position, const Rect& parentRect) {
+        if (canvas_ != nullptr && DrivingCanvas() != nullptr) return;  // placed by its canvas
+        const Vector2 current =
+            Place(parentRect, anchorMin_, anchorMax_, pivot_, sizeDelta_, {}).pivotPosition;
+        anchoredPosition_ = Vector2{position.x, position.y} - current;
+        Transform::SetLocalPosition(position);
+    }
     Quaternion LocalRotation() const override;
     Vector3 LocalScale() const override;
 

@@ -191,6 +191,136 @@ TEST_F(TweensTest, TheTweenMadeLastWinsAndEndsLast) {
     EXPECT_EQ(image.GetColor().a, 0.0f);
 }
 
+TEST_F(TweensTest, ACompletionSeesTheTweensMadeBeforeItWrittenAndTheLaterOnesNotYet) {
+    // Made before, after and in between, each on a different kind of property.
+    tweens.FadeAlpha(image, 0.0f, 1.0f).SetEase(Ease::Linear);
+    struct Seen {
+        Image& image;
+        engine::Transform& transform;
+        float alpha = -1.0f;
+        float x = -1.0f;
+    } seen{image, transform};
+    tweens.FadeAlpha(group, 0.0f, 0.1f).OnComplete(Delegate<>::Bind(&box, [&seen] {
+        seen.alpha = seen.image.GetColor().a;
+        seen.x = seen.transform.LocalPosition().x;
+    }));
+    tweens.MoveLocal(transform, {60, 0, 0}, 1.0f).SetEase(Ease::Linear);
+
+    t.Frames(6);  // the fade of the group completes at 0.1 s
+
+    EXPECT_NEAR(seen.alpha, 1.0f - 6.0f / 60.0f, 1e-4f);  // written in this frame
+    EXPECT_NEAR(seen.x, 5.0f, 1e-4f);                     // still the last frame's
+    EXPECT_NEAR(transform.LocalPosition().x, 6.0f, 1e-4f);
+}
+
+TEST_F(TweensTest, ACompletionCallbackActsOnLaterTweensBeforeTheyWrite) {
+    struct Later {
+        TweenHandle move;
+        TweenHandle scale;
+        TweenHandle fade;
+    } later;
+    bool scaled = false;
+    tweens.FadeAlpha(group, 0.0f, 0.1f).OnComplete(Delegate<>::Bind(&box, [&later] {
+        later.move.Kill();
+        later.scale.SetDelay(1.0f);  // was to complete in this frame too
+        later.fade.SetDelay(0.0f);   // over since 0.05 s: completes in this frame
+    }));
+    later.move = tweens.MoveLocal(transform, {60, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    later.scale = tweens.ScaleUniform(transform, 2.0f, 0.1f)
+                      .SetEase(Ease::Linear)
+                      .OnComplete(Delegate<>::Bind(&box, [&scaled] { scaled = true; }));
+    later.fade = tweens.FadeAlpha(image, 0.0f, 0.05f).SetDelay(10.0f);
+
+    t.Frames(6);
+    EXPECT_EQ(image.GetColor().a, 0.0f);
+    EXPECT_FALSE(later.fade.IsActive());
+    EXPECT_NEAR(transform.LocalPosition().x, 5.0f, 1e-4f);  // killed before its write
+    EXPECT_FALSE(later.move.IsActive());
+    EXPECT_FALSE(scaled);
+    EXPECT_NEAR(transform.LocalScale().x, 1.0f + 5.0f / 6.0f, 1e-4f);
+
+    t.Frames(60);  // the delay is over at 1 s: from where it stood to 2 by 1.1 s
+    EXPECT_TRUE(scaled);
+    EXPECT_EQ(transform.LocalScale(), (Vector3{2, 2, 2}));
+}
+
+TEST_F(TweensTest, AHandleKeepsNamingItsTweenWhileOthersEnd) {
+    TweenHandle first = tweens.FadeAlpha(group, 0.75f, 1.0f);
+    TweenHandle second = tweens.FadeAlpha(group, 0.75f, 1.0f);
+    TweenHandle third = tweens.FadeAlpha(group, 0.25f, 1.0f);
+    TweenHandle last = tweens.FadeAlpha(group, 0.5f, 1.0f);
+    second.Kill();
+    t.Frames(1);  // the step drops the killed tween; the later ones move up
+
+    third.Kill();
+    last.SetEase(Ease::Linear);
+
+    EXPECT_TRUE(first.IsActive());
+    EXPECT_FALSE(third.IsActive());
+    EXPECT_TRUE(last.IsActive());
+    EXPECT_EQ(tweens.ActiveCount(), 2u);
+    t.Frames(29);
+    EXPECT_NEAR(group.Alpha(), 1.0f - 0.5f * 0.5f, 1e-4f);  // the last one's, linear
+    t.Frames(30);
+    EXPECT_EQ(group.Alpha(), 0.5f);
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST_F(TweensTest, UiMovesOfObjectsUnderDifferentParentsEachUseTheirParentsRectangle) {
+    SceneObject& wide = ui_test::MakeBox(t.world, "Wide", canvas, {200, 100});
+    SceneObject& tall = ui_test::MakeBox(t.world, "Tall", canvas, {100, 400});
+    // Anchored at the parent's lower-left corner, so the parent's size decides the placement.
+    auto child = [&](SceneObject& parent, const char* name) -> engine::RectTransform& {
+        engine::RectTransform& rect =
+            ui_test::RectOf(ui_test::MakeBox(t.world, name, parent, {10, 10}));
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        return rect;
+    };
+    engine::RectTransform& a = child(wide, "A");
+    engine::RectTransform& b = child(tall, "B");
+    engine::RectTransform& c = child(wide, "C");
+    for (engine::RectTransform* rect : {&a, &b, &c}) {
+        tweens.MoveLocal(*rect, {20, 40, 0}, 0.5f).SetEase(Ease::Linear);
+    }
+
+    t.Frames(15);  // half way from the parent's lower-left corner, where each started
+
+    // The anchored position is the local one seen from the parent's lower-left corner.
+    EXPECT_NEAR(a.LocalPosition().x, (-100.0f + 20.0f) / 2, 1e-3f);
+    EXPECT_NEAR(a.AnchoredPosition().x, (-100.0f + 20.0f) / 2 + 100.0f, 1e-3f);
+    EXPECT_NEAR(a.AnchoredPosition().y, (-50.0f + 40.0f) / 2 + 50.0f, 1e-3f);
+    EXPECT_NEAR(b.AnchoredPosition().x, (-50.0f + 20.0f) / 2 + 50.0f, 1e-3f);
+    EXPECT_NEAR(b.AnchoredPosition().y, (-200.0f + 40.0f) / 2 + 200.0f, 1e-3f);
+    EXPECT_NEAR(c.AnchoredPosition().y, (-50.0f + 40.0f) / 2 + 50.0f, 1e-3f);
+}
+
+TEST_F(TweensTest, HundredsOfTweensWithADelayAndALostTargetAmongThem) {
+    constexpr int kCount = 300;  // several of the step's batches
+    std::vector<engine::CanvasGroup*> groups;
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < kCount; ++i) {
+        objects.push_back(&t.world.CreateSceneObject("Group" + std::to_string(i)));
+        groups.push_back(&objects.back()->AddComponent<engine::CanvasGroup>());
+        TweenHandle fade = tweens.FadeAlpha(*groups.back(), 0.0f, 1.0f).SetEase(Ease::Linear);
+        if (i == 150) fade.SetDelay(0.5f);
+    }
+    t.Frames(1);
+    t.world.DestroyImmediate(*objects[200]);
+
+    t.Frames(29);  // 0.5 s
+    EXPECT_EQ(tweens.ActiveCount(), static_cast<std::size_t>(kCount - 1));
+    for (int i : {0, 127, 128, 149, 151, 255, 256, 299}) {
+        EXPECT_NEAR(groups[i]->Alpha(), 0.5f, 1e-4f) << i;
+    }
+    EXPECT_EQ(groups[150]->Alpha(), 1.0f);  // its delay just ended
+
+    t.Frames(60);  // 1.5 s: the delayed one ends last
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+    EXPECT_EQ(groups[150]->Alpha(), 0.0f);
+    EXPECT_EQ(groups[299]->Alpha(), 0.0f);
+}
+
 // Fades its image back in when its fade-out completes, and counts its completions.
 class Fader : public engine::Component {
 public:
@@ -237,6 +367,24 @@ TEST_F(TweensTest, ACallbackWhoseOwnerIsGoneIsSkippedAndAThrowingOneIsReported) 
     EXPECT_FALSE(called);
     EXPECT_EQ(t.Errors(), std::vector<std::string>{"Tween completion callback failed: broke"});
     EXPECT_EQ(transform.LocalPosition(), (Vector3{1, 2, 3}));
+}
+
+TEST_F(TweensTest, ACallbackSteppingTheModuleAgainChangesNothing) {
+    engine::Tweens* module = &tweens;
+    tweens.FadeAlpha(group, 0.0f, 0.1f).OnComplete(Delegate<>::Bind(&box, [module] {
+        module->OnFramePhase(engine::FramePhase::Animation);
+    }));
+    for (int i = 0; i < 3; ++i) tweens.FadeAlpha(image, 0.0f, 0.1f);  // later ones, to complete
+    tweens.MoveLocal(transform, {60, 0, 0}, 1.0f).SetEase(Ease::Linear);
+
+    t.Frames(6);
+
+    EXPECT_EQ(tweens.ActiveCount(), 1u);
+    EXPECT_NEAR(transform.LocalPosition().x, 6.0f, 1e-4f);
+    EXPECT_EQ(image.GetColor().a, 0.0f);
+    t.Frames(54);
+    EXPECT_EQ(transform.LocalPosition().x, 60.0f);
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
 TEST_F(TweensTest, RunsOnTheScaledClock) {
