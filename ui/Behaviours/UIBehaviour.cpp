@@ -90,24 +90,15 @@ void UIBehaviour::OnEnable() {
          GetSceneObject().GetComponentsInChildren<UIBehaviour_Component>(true)) {
         components.emplace_back(component);
     }
-    subscribedTo_ = uiSystem;
-    if (UISystem* system = subscribedTo_.Get()) {
-        // A member pointer to the virtual listener dispatches to a subclass's override.
-        system->onStateChanged.Subscribe(
-            engine::Delegate<UIState*>::Bind<&UIBehaviour::OnStateChanged>(this));
-    } else {
+    // A member pointer to the virtual listener dispatches to a subclass's override.
+    if (!stateChanges_.Join(uiSystem.Get(), &UISystem::onStateChanged,
+                            engine::Delegate<UIState*>::Bind<&UIBehaviour::OnStateChanged>(this))) {
         LogHelper::LogError(
             "UIBehaviour on " + GetSceneObject().Name() + " has no UISystem to follow", "", 0);
     }
 }
 
-void UIBehaviour::OnDisable() {
-    if (UISystem* system = subscribedTo_.Get()) {
-        system->onStateChanged.Unsubscribe(
-            engine::Delegate<UIState*>::Bind<&UIBehaviour::OnStateChanged>(this));
-    }
-    subscribedTo_ = nullptr;
-}
+void UIBehaviour::OnDisable() { stateChanges_.Leave(); }
 
 bool UIBehaviour::Contains(const UIState* state) const {
     for (const engine::Ref<UIState>& entry : activeStates) {

@@ -7,6 +7,8 @@
 #include "engine/SceneObject.h"
 #include "ui/Displays/NumberText.h"
 
+using Trelk::Systems::Core::ReactiveVariables::Variable;
+
 engine::WorldText* Text_FloatVariableDisplay::ThisText() {
     if (engine::WorldText* text = cachedText.Get()) return text;
     cachedText = GetSceneObject().GetComponent<engine::WorldText>();
@@ -15,7 +17,7 @@ engine::WorldText* Text_FloatVariableDisplay::ThisText() {
 
 void Text_FloatVariableDisplay::OnEnable() {
     if (!subscription_.Join(
-            _variable.Get(),
+            _variable.Get(), &Variable::onValueChanged,
             engine::Delegate<>::Bind<&Text_FloatVariableDisplay::UpdateText>(this))) {
         LogHelper::LogError(
             "Text_FloatVariableDisplay on " + GetSceneObject().Name() + " has no variable to show",

@@ -7,9 +7,11 @@
 #include "engine/SceneObject.h"
 #include "ui/Displays/NumberText.h"
 
+using Trelk::Systems::Core::ReactiveVariables::Variable;
+
 void UIText_IntVariableDisplay::OnEnable() {
     if (!subscription_.Join(
-            _variable.Get(),
+            _variable.Get(), &Variable::onValueChanged,
             engine::Delegate<>::Bind<&UIText_IntVariableDisplay::UpdateText>(this))) {
         LogHelper::LogError(
             "UIText_IntVariableDisplay on " + GetSceneObject().Name() + " has no variable to show",

@@ -9,41 +9,39 @@
 namespace Trelk::Systems::Utility {
 
 void BoolVariableActivator::OnEnable() {
-    subscribedTo_ = _variable;
-    if (subscribedTo_.Get() == nullptr) {
+    Core::ReactiveVariables::BoolVariable* variable = _variable.Get();
+    if (variable == nullptr) {
         LogHelper::LogError(
             "BoolVariableActivator on " + GetSceneObject().Name() + " has no variable to follow",
             "", 0);
         return;
     }
-    ApplyValue();
-    // Applying may deactivate this very object, which disables the activator and clears the
-    // subscription it has not made yet: subscribe only while still enabled.
+    Apply(*variable);
+    // Applying may deactivate this very object, which disables the activator: subscribe only
+    // while still enabled.
     if (!IsActiveAndEnabled()) return;
-    if (auto* variable = subscribedTo_.Get()) {
-        variable->onValueChanged.Subscribe(
-            engine::Delegate<>::Bind<&BoolVariableActivator::ApplyValue>(this));
-    }
+    changes_.Join(variable, &Core::ReactiveVariables::Variable::onValueChanged,
+                  engine::Delegate<>::Bind<&BoolVariableActivator::ApplyValue>(this));
 }
 
-void BoolVariableActivator::OnDisable() {
-    if (auto* variable = subscribedTo_.Get()) {
-        variable->onValueChanged.Unsubscribe(
-            engine::Delegate<>::Bind<&BoolVariableActivator::ApplyValue>(this));
-    }
-    subscribedTo_ = nullptr;
-}
+void BoolVariableActivator::OnDisable() { changes_.Leave(); }
 
 void BoolVariableActivator::ApplyValue() {
-    const auto* variable = subscribedTo_.Get();
-    if (variable == nullptr) return;
+    // Only the variable joined at enable counts; a raise that began before this activator was
+    // disabled still calls it, and then finds nothing to follow.
+    if (engine::Object* joined = changes_.Owner()) {
+        Apply(*static_cast<const Core::ReactiveVariables::BoolVariable*>(joined));
+    }
+}
+
+void BoolVariableActivator::Apply(const Core::ReactiveVariables::BoolVariable& variable) {
     // The value is read anew for every entry: activating an object may run code that
     // assigns the variable.
     for (const engine::Ref<engine::SceneObject>& entry : _activeObjects) {
-        if (engine::SceneObject* object = entry.Get()) object->SetActive(variable->Value());
+        if (engine::SceneObject* object = entry.Get()) object->SetActive(variable.Value());
     }
     for (const engine::Ref<engine::SceneObject>& entry : _inactiveObjects) {
-        if (engine::SceneObject* object = entry.Get()) object->SetActive(!variable->Value());
+        if (engine::SceneObject* object = entry.Get()) object->SetActive(!variable.Value());
     }
     ReselectStateDelayed();
 }
