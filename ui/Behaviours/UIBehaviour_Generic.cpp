@@ -28,30 +28,21 @@ engine::Text* FindLabel(const engine::SceneObject& root) {
 
 void UIBehaviour_Generic::OnEnable() {
     UIBehaviour::OnEnable();
-    subscribedPopup_ = _popupEvent;
-    subscribedClose_ = _popupCloseEvent;
-    if (auto* popup = subscribedPopup_.Get()) {
-        popup->AddListener<&UIBehaviour_Generic::ShowPopup>(this);
-    } else {
+    using PopupListener = decltype(popups_)::Listener;
+    if (!popups_.Join(_popupEvent.Get(),
+                      PopupListener::Bind<&UIBehaviour_Generic::ShowPopup>(this))) {
         LogSetUpError("has no popup event to show messages from");
     }
-    if (auto* close = subscribedClose_.Get()) {
-        close->AddListener<&UIBehaviour_Generic::Close>(this);
-    } else {
+    if (!closes_.Join(_popupCloseEvent.Get(),
+                      engine::Delegate<>::Bind<&UIBehaviour_Generic::Close>(this))) {
         LogSetUpError("has no close event");
     }
 }
 
 void UIBehaviour_Generic::OnDisable() {
     UIBehaviour::OnDisable();
-    if (auto* popup = subscribedPopup_.Get()) {
-        popup->RemoveListener<&UIBehaviour_Generic::ShowPopup>(this);
-    }
-    if (auto* close = subscribedClose_.Get()) {
-        close->RemoveListener<&UIBehaviour_Generic::Close>(this);
-    }
-    subscribedPopup_ = nullptr;
-    subscribedClose_ = nullptr;
+    popups_.Leave();
+    closes_.Leave();
 }
 
 void UIBehaviour_Generic::ShowPopup(const std::string& title, const std::string& description,

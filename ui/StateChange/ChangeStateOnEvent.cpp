@@ -7,8 +7,6 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
-using Trelk::Systems::Core::Events::SimpleEvent;
-
 namespace {
 
 void ReportSetUpError(const ChangeStateOnEvent& component, const std::string& what) {
@@ -19,29 +17,20 @@ void ReportSetUpError(const ChangeStateOnEvent& component, const std::string& wh
 }  // namespace
 
 void ChangeStateOnEvent::OnEnable() {
-    listenedEvent_ = _event;
-    listenedCancelEvent_ = _cancelEvent;
-    if (SimpleEvent* event = listenedEvent_.Get()) {
-        event->AddListener<&ChangeStateOnEvent::ScheduleStateChange>(this);
-    } else {
+    if (!event_.Join(_event.Get(),
+                     engine::Delegate<>::Bind<&ChangeStateOnEvent::ScheduleStateChange>(this))) {
         ReportSetUpError(*this, "event");
     }
-    if (SimpleEvent* cancel = listenedCancelEvent_.Get()) {
-        cancel->AddListener<&ChangeStateOnEvent::CancelStateChange>(this);
-    } else {
+    if (!cancelEvent_.Join(
+            _cancelEvent.Get(),
+            engine::Delegate<>::Bind<&ChangeStateOnEvent::CancelStateChange>(this))) {
         ReportSetUpError(*this, "cancel event");
     }
 }
 
 void ChangeStateOnEvent::OnDisable() {
-    if (SimpleEvent* event = listenedEvent_.Get()) {
-        event->RemoveListener<&ChangeStateOnEvent::ScheduleStateChange>(this);
-    }
-    if (SimpleEvent* cancel = listenedCancelEvent_.Get()) {
-        cancel->RemoveListener<&ChangeStateOnEvent::CancelStateChange>(this);
-    }
-    listenedEvent_ = nullptr;
-    listenedCancelEvent_ = nullptr;
+    event_.Leave();
+    cancelEvent_.Leave();
 }
 
 void ChangeStateOnEvent::ScheduleStateChange() {
