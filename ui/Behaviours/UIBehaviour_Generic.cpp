@@ -1,10 +1,10 @@
 #include "ui/Behaviours/UIBehaviour_Generic.h"
 
-#include "core/Logging/LogHelper.h"
 #include "engine/Delegate.h"
 #include "engine/World.h"
 #include "ui/StateMachine/UIState.h"
 #include "ui/StateMachine/UISystem.h"
+#include "ui/Utility/SetUpError.h"
 
 using Trelk::Systems::UI::UIState;
 using Trelk::Systems::UI::UISystem;
@@ -123,7 +123,7 @@ void UIBehaviour_Generic::DestroyCreatedButtons() {
 }
 
 void UIBehaviour_Generic::LogSetUpError(const std::string& what) const {
-    LogHelper::LogError("UIBehaviour_Generic on " + GetSceneObject().Name() + " " + what, "", 0);
+    SetUpError::Log(*this, "UIBehaviour_Generic", what);
 }
 
 void UIBehaviour_Generic::VisitFields(engine::FieldVisitor& visitor) {

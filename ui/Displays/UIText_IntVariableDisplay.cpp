@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "core/Logging/LogHelper.h"
 #include "engine/SceneObject.h"
 #include "ui/Displays/NumberText.h"
+#include "ui/Utility/SetUpError.h"
 
 using Trelk::Systems::Core::ReactiveVariables::Variable;
 
@@ -13,9 +13,7 @@ void UIText_IntVariableDisplay::OnEnable() {
     if (!subscription_.Join(
             _variable.Get(), &Variable::onValueChanged,
             engine::Delegate<>::Bind<&UIText_IntVariableDisplay::UpdateText>(this))) {
-        LogHelper::LogError(
-            "UIText_IntVariableDisplay on " + GetSceneObject().Name() + " has no variable to show",
-            "", 0);
+        SetUpError::Log(*this, "UIText_IntVariableDisplay", "has no variable to show");
         return;
     }
     UpdateText();
@@ -30,9 +28,7 @@ void UIText_IntVariableDisplay::UpdateText() {
     if (variable == nullptr) return;  // reported at enable
     engine::Text* target = ThisText();
     if (target == nullptr) {
-        LogHelper::LogError("UIText_IntVariableDisplay on " + GetSceneObject().Name() +
-                                " has no UI text to write to",
-                            "", 0);
+        SetUpError::Log(*this, "UIText_IntVariableDisplay", "has no UI text to write to");
         return;
     }
     // One string per update: sized once, then filled.

@@ -1,30 +1,20 @@
 #include "ui/StateChange/ChangeStateOnEvent.h"
 
 #include <cmath>
-#include <string>
 
-#include "core/Logging/LogHelper.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-
-namespace {
-
-void ReportSetUpError(const ChangeStateOnEvent& component, const std::string& what) {
-    LogHelper::LogError(
-        "ChangeStateOnEvent on " + component.GetSceneObject().Name() + " has no " + what, "", 0);
-}
-
-}  // namespace
+#include "ui/Utility/SetUpError.h"
 
 void ChangeStateOnEvent::OnEnable() {
     if (!event_.Join(_event.Get(),
                      engine::Delegate<>::Bind<&ChangeStateOnEvent::ScheduleStateChange>(this))) {
-        ReportSetUpError(*this, "event");
+        SetUpError::Log(*this, "ChangeStateOnEvent", "has no event");
     }
     if (!cancelEvent_.Join(
             _cancelEvent.Get(),
             engine::Delegate<>::Bind<&ChangeStateOnEvent::CancelStateChange>(this))) {
-        ReportSetUpError(*this, "cancel event");
+        SetUpError::Log(*this, "ChangeStateOnEvent", "has no cancel event");
     }
 }
 
@@ -50,7 +40,7 @@ void ChangeStateOnEvent::SelectState() {
     if (Trelk::Systems::UI::UIState* state = _state.Get()) {
         state->Select();
     } else {
-        ReportSetUpError(*this, "state to select");
+        SetUpError::Log(*this, "ChangeStateOnEvent", "has no state to select");
     }
 }
 

@@ -1,19 +1,17 @@
 #include "ui/Utility/BoolVariableActivator.h"
 
-#include "core/Logging/LogHelper.h"
 #include "engine/Delegate.h"
 #include "engine/World.h"
 #include "ui/Behaviours/UIBehaviour.h"
 #include "ui/StateMachine/UIState.h"
+#include "ui/Utility/SetUpError.h"
 
 namespace Trelk::Systems::Utility {
 
 void BoolVariableActivator::OnEnable() {
     Core::ReactiveVariables::BoolVariable* variable = _variable.Get();
     if (variable == nullptr) {
-        LogHelper::LogError(
-            "BoolVariableActivator on " + GetSceneObject().Name() + " has no variable to follow",
-            "", 0);
+        SetUpError::Log(*this, "BoolVariableActivator", "has no variable to follow");
         return;
     }
     Apply(*variable);
@@ -57,9 +55,8 @@ void BoolVariableActivator::ReselectState() {
     // Inactive objects count too: the activator may have hidden its own branch of the screen.
     UIBehaviour* behaviour = GetSceneObject().GetComponentInParent<UIBehaviour>(true);
     if (behaviour == nullptr) {
-        LogHelper::LogError("BoolVariableActivator on " + GetSceneObject().Name() +
-                                " has no screen above it whose state it could select again",
-                            "", 0);
+        SetUpError::Log(*this, "BoolVariableActivator",
+                        "has no screen above it whose state it could select again");
         return;
     }
     // A closed screen has no state of its own to select again.
