@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/Behaviours/UIBehaviour.h"
+#include "ui/Utility/EventSubscription.h"
 
 /// The message popup panel: a screen that shows a title, a description and one button per
 /// entry of a raised popup event, selects its own state, and on the close event returns to the
@@ -76,6 +77,7 @@ private:
     std::vector<engine::Ref<engine::Button>> createdButtons;
     // The action of each entry of createdButtons, at the same index.
     std::vector<std::function<void()>> createdActions_;
-    engine::Ref<Trelk::Systems::Core::PopupEvent> subscribedPopup_;
-    engine::Ref<Trelk::Systems::Core::Events::SimpleEvent> subscribedClose_;
+    // The events listened to since enable.
+    EventSubscription<std::string, std::string, std::vector<PopupButton>> popups_;
+    EventSubscription<> closes_;
 };

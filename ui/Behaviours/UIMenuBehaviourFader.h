@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 #include "ui/Behaviours/UIBehaviour.h"
 #include "ui/UIElements/ImageElement.h"
+#include "ui/Utility/CallbackSubscription.h"
 
 namespace Trelk::Systems::UI {
 
@@ -48,7 +49,9 @@ protected:
 private:
     // Not serialized.
     engine::Ref<UIBehaviour> cachedBehaviour;
-    engine::Ref<UIBehaviour> subscribedTo_;
+    // The screen's notifications listened to since enable.
+    CallbackSubscription<> opens_;
+    CallbackSubscription<> closes_;
 };
 
 }  // namespace Trelk::Systems::UI

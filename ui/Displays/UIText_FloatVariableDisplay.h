@@ -5,8 +5,8 @@
 #include "core/ReactiveVariables/Variables.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
-#include "ui/Displays/VariableSubscription.h"
 #include "ui/UIElements/TextElement.h"
+#include "ui/Utility/CallbackSubscription.h"
 
 /// Shows a float variable on the UI text of its own object as `_context`, one space and the
 /// number (NumberText::General), or the bare number when `_context` is empty. Written once when
@@ -32,5 +32,5 @@ protected:
 private:
     void UpdateText();
 
-    VariableSubscription subscription_;
+    CallbackSubscription<> subscription_;
 };

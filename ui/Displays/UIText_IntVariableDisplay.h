@@ -6,8 +6,8 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
 #include "engine/ui/TweenAnimation.h"
-#include "ui/Displays/VariableSubscription.h"
 #include "ui/UIElements/TextElement.h"
+#include "ui/Utility/CallbackSubscription.h"
 
 /// Shows an int variable on the UI text of its own object as `_context` directly followed by
 /// the number in decimal, or the bare number when `_context` is empty. Written at every enable,
@@ -38,5 +38,5 @@ protected:
 private:
     void UpdateText();
 
-    VariableSubscription subscription_;
+    CallbackSubscription<> subscription_;
 };

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Scheduler.h"
 #include "ui/StateMachine/UIState.h"
+#include "ui/Utility/EventSubscription.h"
 
 /// Selects a screen state `_delay` seconds after `_event` is raised, unless `_cancelEvent` is
 /// raised first. Only the last of several quick `_event` raises selects, `_delay` seconds after
@@ -48,6 +49,6 @@ private:
     // The call scheduled last; the empty handle before the first one. Not serialized.
     engine::TaskHandle pendingCall;
     // The events the listeners were added to at enable.
-    engine::Ref<Trelk::Systems::Core::Events::SimpleEvent> listenedEvent_;
-    engine::Ref<Trelk::Systems::Core::Events::SimpleEvent> listenedCancelEvent_;
+    EventSubscription<> event_;
+    EventSubscription<> cancelEvent_;
 };

@@ -7,6 +7,7 @@
 #include "engine/Asset.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
+#include "ui/Utility/CallbackSubscription.h"
 
 namespace Trelk::Systems::UI {
 
@@ -61,7 +62,8 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Ref<UISystem> subscribedTo_;
+    // The sub-state changes of the machine followed since enable.
+    CallbackSubscription<UISubState*> subStateChanges_;
 };
 
 }  // namespace Trelk::Systems::UI

@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "ui/Utility/CallbackSubscription.h"
 
 namespace Trelk::Systems::Core::UIElements {
 
@@ -29,9 +30,9 @@ protected:
 
 private:
     engine::Ref<engine::Button> cachedButton;
-    // The button whose clicks reach OnClick now; the element leaves the same one at disable,
+    // The clicks of the button found at enable; the element leaves the same one at disable,
     // even if the lookup would find another by then.
-    engine::Ref<engine::Button> subscribedTo_;
+    CallbackSubscription<> clicks_;
 };
 
 }  // namespace Trelk::Systems::Core::UIElements

@@ -7,6 +7,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "ui/Utility/CallbackSubscription.h"
 
 namespace Trelk::Systems::Utility {
 
@@ -46,12 +47,15 @@ protected:
     void OnDisable() override;
 
 private:
+    // Applies the value of the variable joined at enable, if still joined.
     void ApplyValue();
+    void Apply(const Core::ReactiveVariables::BoolVariable& variable);
     void ReselectStateDelayed();
     void ReselectState();
 
-    // The variable listened to now, left at disable even if _variable changed in between.
-    engine::Ref<Core::ReactiveVariables::BoolVariable> subscribedTo_;
+    // The changes of the variable followed now (a BoolVariable), left at disable even if
+    // _variable changed in between.
+    CallbackSubscription<> changes_;
 };
 
 }  // namespace Trelk::Systems::Utility
