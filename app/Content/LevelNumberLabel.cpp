@@ -10,7 +10,9 @@
 namespace app {
 
 void LevelNumberLabel::OnEnable() {
-    subscription_.Join(counter.Get(), engine::Delegate<>::Bind<&LevelNumberLabel::Refresh>(this));
+    subscription_.Join(counter.Get(),
+                       &Trelk::Systems::Core::ReactiveVariables::Variable::onValueChanged,
+                       engine::Delegate<>::Bind<&LevelNumberLabel::Refresh>(this));
     Refresh();
 }
 

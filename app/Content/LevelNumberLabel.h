@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/ReactiveVariables/Variables.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
-#include "ui/Displays/VariableSubscription.h"
 
 namespace app {
 
@@ -25,7 +25,7 @@ protected:
 
 private:
     void Refresh();
-    VariableSubscription subscription_;  // the counter joined at enable, left at disable
+    engine::CallbackSubscription<> subscription_;  // the counter joined at enable, left at disable
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Logging/LogHelper.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/Delegate.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/Upgrades/UpgradeSystem.h"
-#include "ui/Displays/VariableSubscription.h"
 #include "ui/UIElements/ButtonElement.h"
 
 namespace trelk_game::Scripts::UpgradeSystem {
@@ -55,6 +55,7 @@ protected:
     /// Subscribes Refresh to the track, redraws, then hooks the clicks (the base step).
     void OnEnable() override {
         subscription_.Join(_upgradeSystem.Get(),
+                           &Trelk::Systems::Core::ReactiveVariables::Variable::onValueChanged,
                            engine::Delegate<>::Bind<&UI_UpgradeSystemButton::Refresh>(this));
         Refresh();
         ButtonElement::OnEnable();
@@ -107,7 +108,7 @@ private:
 
     // The track whose notifications reach Refresh now; disable leaves this one, even if
     // _upgradeSystem was pointed elsewhere meanwhile.
-    VariableSubscription subscription_;
+    engine::CallbackSubscription<> subscription_;
 };
 
 }  // namespace trelk_game::Scripts::UpgradeSystem

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Logging/LogHelper.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/Component.h"
 #include "engine/Delegate.h"
 #include "engine/FieldVisitor.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Upgrades/UpgradeSystem.h"
-#include "ui/Displays/VariableSubscription.h"
 
 namespace trelk_game::Scripts::UpgradeSystem {
 
@@ -44,6 +44,7 @@ protected:
     /// Subscribes Refresh to the track, then redraws.
     void OnEnable() override {
         subscription_.Join(_upgradeSystem.Get(),
+                           &Trelk::Systems::Core::ReactiveVariables::Variable::onValueChanged,
                            engine::Delegate<>::Bind<&UI_UpgradeSystemLevel::Refresh>(this));
         Refresh();
     }
@@ -82,7 +83,7 @@ private:
 
     // The track whose notifications reach Refresh now; disable leaves this one, even if
     // _upgradeSystem was pointed elsewhere meanwhile.
-    VariableSubscription subscription_;
+    engine::CallbackSubscription<> subscription_;
 };
 
 }  // namespace trelk_game::Scripts::UpgradeSystem

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/CallbackList.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
@@ -15,7 +16,6 @@
 #include "ui/Behaviours/TransitionType.h"
 #include "ui/Behaviours/UIAnimateable.h"
 #include "ui/Behaviours/UIBehaviour_Component.h"
-#include "ui/Utility/CallbackSubscription.h"
 
 namespace engine {
 class Tweens;
@@ -131,7 +131,7 @@ private:
     bool animateablesCollected_ = false;
     // The machine's state changes listened to now, so disabling leaves the same machine even if
     // uiSystem changed.
-    CallbackSubscription<Trelk::Systems::UI::UIState*> stateChanges_;
+    engine::CallbackSubscription<Trelk::Systems::UI::UIState*> stateChanges_;
     // The running transition's tweens and alpha step, ended by the next transition.
     std::vector<engine::TweenHandle> transitionTweens_;
     engine::TaskHandle pendingAlphaStep_;

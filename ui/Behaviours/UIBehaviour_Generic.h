@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Events/EventSubscription.h"
 #include "core/Events/PopupEvent.h"
 #include "core/Events/SimpleEvent.h"
 #include "engine/FieldVisitor.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/Behaviours/UIBehaviour.h"
-#include "ui/Utility/EventSubscription.h"
 
 /// The message popup panel: a screen that shows a title, a description and one button per
 /// entry of a raised popup event, selects its own state, and on the close event returns to the
@@ -78,6 +78,8 @@ private:
     // The action of each entry of createdButtons, at the same index.
     std::vector<std::function<void()>> createdActions_;
     // The events listened to since enable.
-    EventSubscription<std::string, std::string, std::vector<PopupButton>> popups_;
-    EventSubscription<> closes_;
+    Trelk::Systems::Core::Events::EventSubscription<std::string, std::string,
+                                                    std::vector<PopupButton>>
+        popups_;
+    Trelk::Systems::Core::Events::EventSubscription<> closes_;
 };

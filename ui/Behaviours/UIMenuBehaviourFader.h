@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/CallbackSubscription.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
 #include "ui/Behaviours/UIBehaviour.h"
 #include "ui/UIElements/ImageElement.h"
-#include "ui/Utility/CallbackSubscription.h"
 
 namespace Trelk::Systems::UI {
 
@@ -50,8 +50,8 @@ private:
     // Not serialized.
     engine::Ref<UIBehaviour> cachedBehaviour;
     // The screen's notifications listened to since enable.
-    CallbackSubscription<> opens_;
-    CallbackSubscription<> closes_;
+    engine::CallbackSubscription<> opens_;
+    engine::CallbackSubscription<> closes_;
 };
 
 }  // namespace Trelk::Systems::UI

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/ReactiveVariables/Variables.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
 #include "ui/UIElements/TextElement.h"
-#include "ui/Utility/CallbackSubscription.h"
 
 /// Shows a float variable on the UI text of its own object as `_context`, one space and the
 /// number (NumberText::General), or the bare number when `_context` is empty. Written once when
@@ -32,5 +32,5 @@ protected:
 private:
     void UpdateText();
 
-    CallbackSubscription<> subscription_;
+    engine::CallbackSubscription<> subscription_;
 };

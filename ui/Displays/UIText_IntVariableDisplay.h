@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/ReactiveVariables/Variables.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
 #include "engine/ui/TweenAnimation.h"
 #include "ui/UIElements/TextElement.h"
-#include "ui/Utility/CallbackSubscription.h"
 
 /// Shows an int variable on the UI text of its own object as `_context` directly followed by
 /// the number in decimal, or the bare number when `_context` is empty. Written at every enable,
@@ -38,5 +38,5 @@ protected:
 private:
     void UpdateText();
 
-    CallbackSubscription<> subscription_;
+    engine::CallbackSubscription<> subscription_;
 };

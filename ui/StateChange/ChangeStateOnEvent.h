@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/Events/EventSubscription.h"
 #include "core/Events/SimpleEvent.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
 #include "engine/Scheduler.h"
 #include "ui/StateMachine/UIState.h"
-#include "ui/Utility/EventSubscription.h"
 
 /// Selects a screen state `_delay` seconds after `_event` is raised, unless `_cancelEvent` is
 /// raised first. Only the last of several quick `_event` raises selects, `_delay` seconds after
@@ -49,6 +49,6 @@ private:
     // The call scheduled last; the empty handle before the first one. Not serialized.
     engine::TaskHandle pendingCall;
     // The events the listeners were added to at enable.
-    EventSubscription<> event_;
-    EventSubscription<> cancelEvent_;
+    Trelk::Systems::Core::Events::EventSubscription<> event_;
+    Trelk::Systems::Core::Events::EventSubscription<> cancelEvent_;
 };

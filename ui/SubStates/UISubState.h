@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
-#include "ui/Utility/CallbackSubscription.h"
 
 namespace Trelk::Systems::UI {
 
@@ -63,7 +63,7 @@ protected:
 
 private:
     // The sub-state changes of the machine followed since enable.
-    CallbackSubscription<UISubState*> subStateChanges_;
+    engine::CallbackSubscription<UISubState*> subStateChanges_;
 };
 
 }  // namespace Trelk::Systems::UI

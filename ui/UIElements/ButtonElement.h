@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/CallbackSubscription.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "ui/Utility/CallbackSubscription.h"
 
 namespace Trelk::Systems::Core::UIElements {
 
@@ -32,7 +32,7 @@ private:
     engine::Ref<engine::Button> cachedButton;
     // The clicks of the button found at enable; the element leaves the same one at disable,
     // even if the lookup would find another by then.
-    CallbackSubscription<> clicks_;
+    engine::CallbackSubscription<> clicks_;
 };
 
 }  // namespace Trelk::Systems::Core::UIElements

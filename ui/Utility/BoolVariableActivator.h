@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/ReactiveVariables/Variables.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "ui/Utility/CallbackSubscription.h"
 
 namespace Trelk::Systems::Utility {
 
@@ -55,7 +55,7 @@ private:
 
     // The changes of the variable followed now (a BoolVariable), left at disable even if
     // _variable changed in between.
-    CallbackSubscription<> changes_;
+    engine::CallbackSubscription<> changes_;
 };
 
 }  // namespace Trelk::Systems::Utility

@@ -4,6 +4,8 @@
 #include "engine/Delegate.h"
 #include "engine/Ref.h"
 
+namespace Trelk::Systems::Core::Events {
+
 /// One listener on one event asset, from Join to Leave: what a component adds at its enable and
 /// removes again at its disable. It leaves the very event it joined, held weakly, so a component
 /// whose event field was changed meanwhile neither leaves a listener behind on the old event nor
@@ -15,7 +17,7 @@ public:
 
     /// Adds `listener` to `event`, first leaving any event joined before. Returns false, joining
     /// nothing, when `event` is nullptr.
-    bool Join(Trelk::Systems::Core::Events::EventAsset<Args...>* event, const Listener& listener) {
+    bool Join(EventAsset<Args...>* event, const Listener& listener) {
         Leave();
         if (event == nullptr) return false;
         event->AddListener(listener);
@@ -33,6 +35,8 @@ public:
     }
 
 private:
-    engine::Ref<Trelk::Systems::Core::Events::EventAsset<Args...>> event_;
+    engine::Ref<EventAsset<Args...>> event_;
     Listener listener_;
 };
+
+}  // namespace Trelk::Systems::Core::Events

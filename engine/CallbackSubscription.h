@@ -5,6 +5,8 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 
+namespace engine {
+
 /// One listener on one callback list of an engine object, from Join to Leave: what a component
 /// subscribes at its enable and takes off again at its disable. It leaves the very list it
 /// joined, with that list's object held weakly, so a component whose field was pointed at
@@ -13,13 +15,13 @@
 template <class... Args>
 class CallbackSubscription {
 public:
-    using Listener = engine::Delegate<Args...>;
+    using Listener = Delegate<Args...>;
 
     /// Adds `listener` to the callback list `list` (a member such as &engine::Button::onClick)
     /// of `owner`, first leaving any list joined before. Returns false, joining nothing, when
     /// `owner` is nullptr.
     template <class T, class Base>
-    bool Join(T* owner, engine::CallbackList<Args...> Base::*list, const Listener& listener) {
+    bool Join(T* owner, CallbackList<Args...> Base::*list, const Listener& listener) {
         Leave();
         if (owner == nullptr) return false;
         list_ = &(owner->*list);
@@ -40,10 +42,12 @@ public:
 
     /// The object whose list is joined; nullptr before the first Join, after Leave and once that
     /// object was destroyed.
-    engine::Object* Owner() const { return owner_.GetObject(); }
+    Object* Owner() const { return owner_.GetObject(); }
 
 private:
-    engine::RefBase owner_;
-    engine::CallbackList<Args...>* list_ = nullptr;  // a member of owner_'s object
+    RefBase owner_;
+    CallbackList<Args...>* list_ = nullptr;  // a member of owner_'s object
     Listener listener_;
 };
+
+}  // namespace engine
