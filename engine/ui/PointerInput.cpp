@@ -18,6 +18,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kQueueCapacity = 64;
+// Room for what a pointer is over (the hit and its ancestors); UI trees are rarely deeper, so
+// the lists seldom grow.
+constexpr std::size_t kOverCapacity = 16;
 
 bool Contains(const std::vector<RefBase>& refs, const Object* object) {
     return std::any_of(refs.begin(), refs.end(),
@@ -39,6 +42,7 @@ SceneObject* PointerHit::Object() const {
 PointerInput::PointerInput(World& world) : WorldModule(world) {
     queue_.reserve(kQueueCapacity);
     delivering_.reserve(kQueueCapacity);
+    scratchOver_.reserve(kOverCapacity);
 }
 
 void PointerInput::Press(int pointerId, Vector2 p) {
@@ -81,6 +85,7 @@ PointerInput::Pointer& PointerInput::PointerFor(int pointerId, Vector2 position,
         it = pointers_.end() - 1;
         it->id = pointerId;
         it->position = position;
+        it->over.reserve(kOverCapacity);
     }
     delta = position - it->position;
     it->position = position;
@@ -170,7 +175,9 @@ void PointerInput::UpdateOver(Pointer& pointer, SceneObject* hit, const PointerE
             Send(came, &PointerEnterHandler::OnPointerEnter, data, "OnPointerEnter");
         }
     }
-    pointer.over.swap(now);
+    // Copied, not swapped: each pointer keeps its own list and its capacity, so moves allocate
+    // nothing once a list has held its deepest hit.
+    pointer.over.assign(now.begin(), now.end());
 }
 
 template <class Match>
