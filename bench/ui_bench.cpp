@@ -6,7 +6,8 @@
 //    allocations).
 //  - Pointer routing: one press delivered over an overlay canvas of 500 graphics
 //    (50 panels of 10 images, counting the panels), the press landing on the first panel so the
-//    hit test walks every later one first (goal: under 20 us).
+//    hit test walks every later one first (goal: under 20 us); and a drag of the pressed
+//    pointer across objects on that canvas, with its heap allocations per move (goal: 0).
 
 #include <benchmark/benchmark.h>
 
@@ -163,59 +164,83 @@ void BM_PlainLerpLoopIntoLiveObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLerpLoopIntoLiveObjects);
 
-// Counts the clicks the press and release deliver.
-struct ClickCount {
+// An overlay canvas of 500 graphics: a 5 x 10 grid of panels across the screen, each with a
+// 3 x 3 grid of images, the middle one of the first panel a button that counts its clicks.
+struct PointerScene {
+    engine::World world;
+    engine::PointerInput& input = world.GetModule<engine::PointerInput>();
     uint64_t clicks = 0;
+    engine::Vector2 button;  // the button's centre on the screen
+
+    PointerScene() {
+        engine::SceneObject& canvas = world.CreateSceneObject<engine::RectTransform>("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::Button* first = nullptr;
+        for (int p = 0; p < 50; ++p) {
+            engine::SceneObject& panel = world.CreateSceneObject<engine::RectTransform>(
+                "Panel" + std::to_string(p), &canvas.GetTransform());
+            auto& panelRect = static_cast<engine::RectTransform&>(panel.GetTransform());
+            panelRect.SetSizeDelta({200, 150});
+            panelRect.SetAnchoredPosition(
+                {-432.0f + 216.0f * static_cast<float>(p % 5), -810.0f + 180.0f * (p / 5.0f)});
+            panel.AddComponent<engine::Image>();
+            for (int i = 0; i < 9; ++i) {
+                engine::SceneObject& item = world.CreateSceneObject<engine::RectTransform>(
+                    "Item" + std::to_string(i), &panel.GetTransform());
+                auto& itemRect = static_cast<engine::RectTransform&>(item.GetTransform());
+                itemRect.SetSizeDelta({40, 30});
+                itemRect.SetAnchoredPosition(
+                    {-60.0f + 60.0f * static_cast<float>(i % 3), -40.0f + 40.0f * (i / 3.0f)});
+                if (p == 0 && i == 4) {
+                    first = &item.AddComponent<engine::Button>();
+                } else {
+                    item.AddComponent<engine::Image>();
+                }
+            }
+        }
+        first->onClick.Subscribe(engine::Delegate<>::Bind(&canvas, [this] { ++clicks; }));
+        button = static_cast<engine::RectTransform&>(first->GetTransform()).ScreenRect().Center();
+    }
+
+    void Deliver() { input.OnFramePhase(engine::FramePhase::Input); }
 };
 
 void BM_PointerPressOver500Graphics(benchmark::State& state) {
-    engine::World world;
-    engine::PointerInput& input = world.GetModule<engine::PointerInput>();
-    engine::SceneObject& canvas = world.CreateSceneObject<engine::RectTransform>("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    engine::Button* first = nullptr;
-    for (int p = 0; p < 50; ++p) {
-        engine::SceneObject& panel = world.CreateSceneObject<engine::RectTransform>(
-            "Panel" + std::to_string(p), &canvas.GetTransform());
-        auto& panelRect = static_cast<engine::RectTransform&>(panel.GetTransform());
-        panelRect.SetSizeDelta({200, 150});
-        // A 5 x 10 grid of panels across the screen.
-        panelRect.SetAnchoredPosition(
-            {-432.0f + 216.0f * static_cast<float>(p % 5), -810.0f + 180.0f * (p / 5.0f)});
-        panel.AddComponent<engine::Image>();
-        for (int i = 0; i < 9; ++i) {
-            engine::SceneObject& item = world.CreateSceneObject<engine::RectTransform>(
-                "Item" + std::to_string(i), &panel.GetTransform());
-            auto& itemRect = static_cast<engine::RectTransform&>(item.GetTransform());
-            itemRect.SetSizeDelta({40, 30});
-            itemRect.SetAnchoredPosition(
-                {-60.0f + 60.0f * static_cast<float>(i % 3), -40.0f + 40.0f * (i / 3.0f)});
-            if (p == 0 && i == 4) {
-                first = &item.AddComponent<engine::Button>();
-            } else {
-                item.AddComponent<engine::Image>();
-            }
-        }
-    }
-    ClickCount count;
-    first->onClick.Subscribe(engine::Delegate<>::Bind(&canvas, [&count] { ++count.clicks; }));
-    const engine::Vector2 target =
-        static_cast<engine::RectTransform&>(first->GetTransform()).ScreenRect().Center();
-
+    PointerScene scene;
     // Times the press's delivery; the release that follows (as costly: another hit test) is
     // delivered outside the timing.
     for (auto _ : state) {
-        input.Press(0, target);
-        input.OnFramePhase(engine::FramePhase::Input);
+        scene.input.Press(0, scene.button);
+        scene.Deliver();
         state.PauseTiming();
-        input.Release(0, target);
-        input.OnFramePhase(engine::FramePhase::Input);
+        scene.input.Release(0, scene.button);
+        scene.Deliver();
         state.ResumeTiming();
     }
-    if (count.clicks != static_cast<uint64_t>(state.iterations())) {
+    if (scene.clicks != static_cast<uint64_t>(state.iterations())) {
         state.SkipWithError("the button was not clicked once per press");
     }
 }
 BENCHMARK(BM_PointerPressOver500Graphics);
+
+// A pressed pointer dragged between the button, the panel around it and the canvas outside
+// every panel, so each move changes what it is over; and the heap allocations per move
+// (goal: 0 once the pointer has been pressed).
+void BM_PointerDragOver500Graphics(benchmark::State& state) {
+    PointerScene scene;
+    const engine::Vector2 stops[] = {scene.button, scene.button + engine::Vector2{30, 0}, {1, 1}};
+    scene.input.Press(0, scene.button);
+    scene.Deliver();
+    std::size_t next = 1;
+    const uint64_t before = AllocationCount();
+    for (auto _ : state) {
+        scene.input.Move(0, stops[next]);
+        scene.Deliver();
+        next = next + 1 < std::size(stops) ? next + 1 : 0;
+    }
+    state.counters["allocs_per_move"] = benchmark::Counter(
+        static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PointerDragOver500Graphics);
 
 }  // namespace
