@@ -8,6 +8,9 @@
 //    (50 panels of 10 images, counting the panels), the press landing on the first panel so the
 //    hit test walks every later one first (goal: under 20 us); and a drag of the pressed
 //    pointer across objects on that canvas, with its heap allocations per move (goal: 0).
+//  - Layout: the rectangle of a UI object seven levels below its canvas; the line starts of a
+//    text that deep read as the front end reads them every frame (the layout unchanged, so
+//    kept); and the line breaking of a 71-byte text with colour tags, per character.
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +24,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Tweens.h"
 
 namespace {
@@ -242,5 +248,65 @@ void BM_PointerDragOver500Graphics(benchmark::State& state) {
         static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PointerDragOver500Graphics);
+
+// An overlay canvas with a chain of six stretched objects below it, each 20 units smaller
+// than its parent, and a text on the last: seven levels, as deep as a screen's labels go.
+struct DeepText {
+    engine::World world;
+    engine::RectTransform* leaf = nullptr;
+    engine::Text* text = nullptr;
+
+    DeepText() {
+        engine::SceneObject& canvas = world.CreateSceneObject<engine::RectTransform>("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::Transform* parent = &canvas.GetTransform();
+        for (int i = 0; i < 6; ++i) {
+            auto& object =
+                world.CreateSceneObject<engine::RectTransform>("Level" + std::to_string(i), parent);
+            leaf = &static_cast<engine::RectTransform&>(object.GetTransform());
+            leaf->SetAnchorMin({0, 0});
+            leaf->SetAnchorMax({1, 1});
+            leaf->SetSizeDelta({-20, -20});
+            parent = leaf;
+        }
+        text = &leaf->GetSceneObject().AddComponent<engine::Text>();
+        text->SetFontSize(48);  // two lines at its width of 960
+        text->SetText("Upgrade the engine to <color=#FFCC00>level 3</color> for a faster start");
+    }
+};
+
+void BM_RectTransformGetRect(benchmark::State& state) {
+    DeepText scene;
+    for (auto _ : state) benchmark::DoNotOptimize(scene.leaf->GetRect());
+}
+BENCHMARK(BM_RectTransformGetRect);
+
+void BM_TextLineStartsRead(benchmark::State& state) {
+    DeepText scene;
+    std::vector<std::size_t> starts;
+    for (auto _ : state) {
+        starts.clear();
+        const std::size_t lines = scene.text->LineCount();
+        for (std::size_t i = 0; i < lines; ++i) starts.push_back(scene.text->LineFirstCharacter(i));
+        benchmark::DoNotOptimize(starts.data());
+    }
+    if (starts.size() < 2) state.SkipWithError("the text did not wrap");
+}
+BENCHMARK(BM_TextLineStartsRead);
+
+void BM_LayOutLines(benchmark::State& state) {
+    const engine::FixedFontMetrics metrics;
+    const std::string text =
+        "Upgrade the engine to <color=#FFCC00>level 3</color> for a faster start";
+    std::vector<std::size_t> starts;
+    for (auto _ : state) {
+        engine::LayOutLines(text, 20, 200, metrics, starts);
+        benchmark::DoNotOptimize(starts.data());
+    }
+    state.counters["per_character"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * text.size(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LayOutLines);
 
 }  // namespace
