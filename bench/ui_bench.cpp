@@ -6,7 +6,11 @@
 //    allocations).
 //  - Pointer routing: one press delivered over an overlay canvas of 500 graphics
 //    (50 panels of 10 images, counting the panels), the press landing on the first panel so the
-//    hit test walks every later one first (goal: under 20 us).
+//    hit test walks every later one first (goal: under 20 us); and a drag of the pressed
+//    pointer across objects on that canvas, with its heap allocations per move (goal: 0).
+//  - Layout: the rectangle of a UI object seven levels below its canvas; the line starts of a
+//    text that deep read as the front end reads them every frame (the layout unchanged, so
+//    kept); and the line breaking of a 71-byte text with colour tags, per character.
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +24,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Tweens.h"
 
 namespace {
@@ -163,59 +170,143 @@ void BM_PlainLerpLoopIntoLiveObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLerpLoopIntoLiveObjects);
 
-// Counts the clicks the press and release deliver.
-struct ClickCount {
+// An overlay canvas of 500 graphics: a 5 x 10 grid of panels across the screen, each with a
+// 3 x 3 grid of images, the middle one of the first panel a button that counts its clicks.
+struct PointerScene {
+    engine::World world;
+    engine::PointerInput& input = world.GetModule<engine::PointerInput>();
     uint64_t clicks = 0;
+    engine::Vector2 button;  // the button's centre on the screen
+
+    PointerScene() {
+        engine::SceneObject& canvas = world.CreateSceneObject<engine::RectTransform>("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::Button* first = nullptr;
+        for (int p = 0; p < 50; ++p) {
+            engine::SceneObject& panel = world.CreateSceneObject<engine::RectTransform>(
+                "Panel" + std::to_string(p), &canvas.GetTransform());
+            auto& panelRect = static_cast<engine::RectTransform&>(panel.GetTransform());
+            panelRect.SetSizeDelta({200, 150});
+            panelRect.SetAnchoredPosition(
+                {-432.0f + 216.0f * static_cast<float>(p % 5), -810.0f + 180.0f * (p / 5.0f)});
+            panel.AddComponent<engine::Image>();
+            for (int i = 0; i < 9; ++i) {
+                engine::SceneObject& item = world.CreateSceneObject<engine::RectTransform>(
+                    "Item" + std::to_string(i), &panel.GetTransform());
+                auto& itemRect = static_cast<engine::RectTransform&>(item.GetTransform());
+                itemRect.SetSizeDelta({40, 30});
+                itemRect.SetAnchoredPosition(
+                    {-60.0f + 60.0f * static_cast<float>(i % 3), -40.0f + 40.0f * (i / 3.0f)});
+                if (p == 0 && i == 4) {
+                    first = &item.AddComponent<engine::Button>();
+                } else {
+                    item.AddComponent<engine::Image>();
+                }
+            }
+        }
+        first->onClick.Subscribe(engine::Delegate<>::Bind(&canvas, [this] { ++clicks; }));
+        button = static_cast<engine::RectTransform&>(first->GetTransform()).ScreenRect().Center();
+    }
+
+    void Deliver() { input.OnFramePhase(engine::FramePhase::Input); }
 };
 
 void BM_PointerPressOver500Graphics(benchmark::State& state) {
-    engine::World world;
-    engine::PointerInput& input = world.GetModule<engine::PointerInput>();
-    engine::SceneObject& canvas = world.CreateSceneObject<engine::RectTransform>("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    engine::Button* first = nullptr;
-    for (int p = 0; p < 50; ++p) {
-        engine::SceneObject& panel = world.CreateSceneObject<engine::RectTransform>(
-            "Panel" + std::to_string(p), &canvas.GetTransform());
-        auto& panelRect = static_cast<engine::RectTransform&>(panel.GetTransform());
-        panelRect.SetSizeDelta({200, 150});
-        // A 5 x 10 grid of panels across the screen.
-        panelRect.SetAnchoredPosition(
-            {-432.0f + 216.0f * static_cast<float>(p % 5), -810.0f + 180.0f * (p / 5.0f)});
-        panel.AddComponent<engine::Image>();
-        for (int i = 0; i < 9; ++i) {
-            engine::SceneObject& item = world.CreateSceneObject<engine::RectTransform>(
-                "Item" + std::to_string(i), &panel.GetTransform());
-            auto& itemRect = static_cast<engine::RectTransform&>(item.GetTransform());
-            itemRect.SetSizeDelta({40, 30});
-            itemRect.SetAnchoredPosition(
-                {-60.0f + 60.0f * static_cast<float>(i % 3), -40.0f + 40.0f * (i / 3.0f)});
-            if (p == 0 && i == 4) {
-                first = &item.AddComponent<engine::Button>();
-            } else {
-                item.AddComponent<engine::Image>();
-            }
-        }
-    }
-    ClickCount count;
-    first->onClick.Subscribe(engine::Delegate<>::Bind(&canvas, [&count] { ++count.clicks; }));
-    const engine::Vector2 target =
-        static_cast<engine::RectTransform&>(first->GetTransform()).ScreenRect().Center();
-
+    PointerScene scene;
     // Times the press's delivery; the release that follows (as costly: another hit test) is
     // delivered outside the timing.
     for (auto _ : state) {
-        input.Press(0, target);
-        input.OnFramePhase(engine::FramePhase::Input);
+        scene.input.Press(0, scene.button);
+        scene.Deliver();
         state.PauseTiming();
-        input.Release(0, target);
-        input.OnFramePhase(engine::FramePhase::Input);
+        scene.input.Release(0, scene.button);
+        scene.Deliver();
         state.ResumeTiming();
     }
-    if (count.clicks != static_cast<uint64_t>(state.iterations())) {
+    if (scene.clicks != static_cast<uint64_t>(state.iterations())) {
         state.SkipWithError("the button was not clicked once per press");
     }
 }
 BENCHMARK(BM_PointerPressOver500Graphics);
+
+// A pressed pointer dragged between the button, the panel around it and the canvas outside
+// every panel, so each move changes what it is over; and the heap allocations per move
+// (goal: 0 once the pointer has been pressed).
+void BM_PointerDragOver500Graphics(benchmark::State& state) {
+    PointerScene scene;
+    const engine::Vector2 stops[] = {scene.button, scene.button + engine::Vector2{30, 0}, {1, 1}};
+    scene.input.Press(0, scene.button);
+    scene.Deliver();
+    std::size_t next = 1;
+    const uint64_t before = AllocationCount();
+    for (auto _ : state) {
+        scene.input.Move(0, stops[next]);
+        scene.Deliver();
+        next = next + 1 < std::size(stops) ? next + 1 : 0;
+    }
+    state.counters["allocs_per_move"] = benchmark::Counter(
+        static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PointerDragOver500Graphics);
+
+// An overlay canvas with a chain of six stretched objects below it, each 20 units smaller
+// than its parent, and a text on the last: seven levels, as deep as a screen's labels go.
+struct DeepText {
+    engine::World world;
+    engine::RectTransform* leaf = nullptr;
+    engine::Text* text = nullptr;
+
+    DeepText() {
+        engine::SceneObject& canvas = world.CreateSceneObject<engine::RectTransform>("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::Transform* parent = &canvas.GetTransform();
+        for (int i = 0; i < 6; ++i) {
+            auto& object =
+                world.CreateSceneObject<engine::RectTransform>("Level" + std::to_string(i), parent);
+            leaf = &static_cast<engine::RectTransform&>(object.GetTransform());
+            leaf->SetAnchorMin({0, 0});
+            leaf->SetAnchorMax({1, 1});
+            leaf->SetSizeDelta({-20, -20});
+            parent = leaf;
+        }
+        text = &leaf->GetSceneObject().AddComponent<engine::Text>();
+        text->SetFontSize(48);  // two lines at its width of 960
+        text->SetText("Upgrade the engine to <color=#FFCC00>level 3</color> for a faster start");
+    }
+};
+
+void BM_RectTransformGetRect(benchmark::State& state) {
+    DeepText scene;
+    for (auto _ : state) benchmark::DoNotOptimize(scene.leaf->GetRect());
+}
+BENCHMARK(BM_RectTransformGetRect);
+
+void BM_TextLineStartsRead(benchmark::State& state) {
+    DeepText scene;
+    std::vector<std::size_t> starts;
+    for (auto _ : state) {
+        starts.clear();
+        const std::size_t lines = scene.text->LineCount();
+        for (std::size_t i = 0; i < lines; ++i) starts.push_back(scene.text->LineFirstCharacter(i));
+        benchmark::DoNotOptimize(starts.data());
+    }
+    if (starts.size() < 2) state.SkipWithError("the text did not wrap");
+}
+BENCHMARK(BM_TextLineStartsRead);
+
+void BM_LayOutLines(benchmark::State& state) {
+    const engine::FixedFontMetrics metrics;
+    const std::string text =
+        "Upgrade the engine to <color=#FFCC00>level 3</color> for a faster start";
+    std::vector<std::size_t> starts;
+    for (auto _ : state) {
+        engine::LayOutLines(text, 20, 200, metrics, starts);
+        benchmark::DoNotOptimize(starts.data());
+    }
+    state.counters["per_character"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * text.size(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LayOutLines);
 
 }  // namespace

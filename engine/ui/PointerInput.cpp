@@ -18,6 +18,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kQueueCapacity = 64;
+// Room for what a pointer is over (the hit and its ancestors); UI trees are rarely deeper, so
+// the lists seldom grow.
+constexpr std::size_t kOverCapacity = 16;
 
 bool Contains(const std::vector<RefBase>& refs, const Object* object) {
     return std::any_of(refs.begin(), refs.end(),
@@ -39,6 +42,7 @@ SceneObject* PointerHit::Object() const {
 PointerInput::PointerInput(World& world) : WorldModule(world) {
     queue_.reserve(kQueueCapacity);
     delivering_.reserve(kQueueCapacity);
+    scratchOver_.reserve(kOverCapacity);
 }
 
 void PointerInput::Press(int pointerId, Vector2 p) {
@@ -81,6 +85,7 @@ PointerInput::Pointer& PointerInput::PointerFor(int pointerId, Vector2 position,
         it = pointers_.end() - 1;
         it->id = pointerId;
         it->position = position;
+        it->over.reserve(kOverCapacity);
     }
     delta = position - it->position;
     it->position = position;
@@ -170,7 +175,9 @@ void PointerInput::UpdateOver(Pointer& pointer, SceneObject* hit, const PointerE
             Send(came, &PointerEnterHandler::OnPointerEnter, data, "OnPointerEnter");
         }
     }
-    pointer.over.swap(now);
+    // Copied, not swapped: each pointer keeps its own list and its capacity, so moves allocate
+    // nothing once a list has held its deepest hit.
+    pointer.over.assign(now.begin(), now.end());
 }
 
 template <class Match>
@@ -239,16 +246,15 @@ PointerHit PointerInput::Raycast(Vector2 screenPosition) const {
             ray.direction = parent->InverseTransformPoint(ray.origin + ray.direction) - origin;
             ray.origin = origin;
         }
-        if (const Graphic* graphic =
-                HitInTree(*root, ray.origin, ray.direction, camera == nullptr, Rect{}, true)) {
+        if (const Graphic* graphic = HitInTree(*root, ray, camera == nullptr, Rect{}, true)) {
             return {const_cast<Graphic*>(graphic), canvas, camera};
         }
     }
     return {};
 }
 
-const Graphic* PointerInput::HitInTree(const Transform& node, Vector3 origin, Vector3 direction,
-                                       bool line, const Rect& parentRect, bool isRoot) const {
+const Graphic* PointerInput::HitInTree(const Transform& node, const Ray& ray, bool line,
+                                       const Rect& parentRect, bool isRoot) const {
     const RectTransform* rect = RectTransform::Of(&node);
     Vector3 position;
     Vector3 scale;
@@ -274,31 +280,33 @@ const Graphic* PointerInput::HitInTree(const Transform& node, Vector3 origin, Ve
         if (rect != nullptr) own = rect->GetRect();
     }
     if (scale.x == 0.0f || scale.y == 0.0f) return nullptr;
-    origin -= position;
+    // The ray in this object's own space.
+    Ray local{ray.origin - position, ray.direction};
     if (!(rotation == Quaternion::Identity())) {
         const Quaternion inverse = rotation.Inverse();
-        origin = inverse * origin;
-        direction = inverse * direction;
+        local.origin = inverse * local.origin;
+        local.direction = inverse * local.direction;
     }
     if (!(scale == Vector3::One())) {  // most UI objects are unscaled
         const Vector3 inverse = InverseScale(scale);
-        origin = Vector3::Scale(origin, inverse);
-        direction = Vector3::Scale(direction, inverse);
+        local.origin = Vector3::Scale(local.origin, inverse);
+        local.direction = Vector3::Scale(local.direction, inverse);
     }
 
     for (std::size_t i = node.ChildCount(); i-- > 0;) {
         const Transform& child = node.GetChild(i);
         if (!child.GetSceneObject().ActiveSelf()) continue;
-        if (const Graphic* hit = HitInTree(child, origin, direction, line, own, false)) return hit;
+        if (const Graphic* hit = HitInTree(child, local, line, own, false)) return hit;
     }
     const Graphic* graphic = rect != nullptr ? rect->OwnGraphic() : nullptr;
     if (graphic == nullptr) return nullptr;
-    if (std::fabs(direction.z) < 1e-12f) return nullptr;  // edge-on
-    const float distance = -origin.z / direction.z;
+    if (std::fabs(local.direction.z) < 1e-12f) return nullptr;  // edge-on
+    const float distance = -local.origin.z / local.direction.z;
     if (!line && distance < 0.0f) return nullptr;  // behind the camera
-    const Vector2 local{origin.x + direction.x * distance, origin.y + direction.y * distance};
+    const Vector2 point{local.origin.x + local.direction.x * distance,
+                        local.origin.y + local.direction.y * distance};
     // The graphic itself is read last: most graphics are missed, and it is another object.
-    if (!own.Contains(local) || !graphic->Enabled() || !graphic->RaycastTarget()) return nullptr;
+    if (!own.Contains(point) || !graphic->Enabled() || !graphic->RaycastTarget()) return nullptr;
     return graphic;
 }
 

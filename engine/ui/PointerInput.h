@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
-#include "engine/Vector3.h"
 #include "engine/WorldModule.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Rect.h"
@@ -141,7 +141,10 @@ private:
     template <class Handler>
     void Send(RefBase& target, void (Handler::*call)(const PointerEventData&),
               const PointerEventData& data, const char* name);
-    const Graphic* HitInTree(const Transform& node, Vector3 origin, Vector3 direction, bool line,
+    // The front-most graphic hit in `node`'s tree, or nullptr; `ray` is in the parent's space.
+    // The ray goes by reference: by value its vectors travel split across registers, and every
+    // level's reload of them from the stack stalls on the piecewise stores.
+    const Graphic* HitInTree(const Transform& node, const Ray& ray, bool line,
                              const Rect& parentRect, bool isRoot) const;
 
     std::vector<Queued> queue_;

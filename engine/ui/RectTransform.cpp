@@ -18,14 +18,15 @@ Rect RectTransform::ParentRect() const {
     return parent != nullptr ? parent->GetRect() : Rect{};
 }
 
+Vector2 RectTransform::Size() const {
+    if (const Canvas* canvas = DrivingCanvas()) return canvas->CanvasSize();
+    const RectTransform* parent = Of(Parent());
+    return SizeIn(parent != nullptr ? parent->Size() : Vector2{}, anchorMax_ - anchorMin_,
+                  sizeDelta_);
+}
+
 Rect RectTransform::GetRect() const {
-    Vector2 size;
-    if (const Canvas* canvas = DrivingCanvas()) {
-        size = canvas->CanvasSize();
-    } else {
-        size =
-            Place(ParentRect(), anchorMin_, anchorMax_, pivot_, sizeDelta_, anchoredPosition_).size;
-    }
+    const Vector2 size = Size();
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 

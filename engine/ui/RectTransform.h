@@ -94,7 +94,7 @@ public:
         // plus the anchored position, whatever the size.
         const Vector2 reference{anchorMin.x + span.x * pivot.x, anchorMin.y + span.y * pivot.y};
         return {parentRect.Min() + Vector2::Scale(parentSize, reference) + anchoredPosition,
-                Vector2::Scale(parentSize, span) + sizeDelta};
+                SizeIn(parentSize, span, sizeDelta)};
     }
     /// The parent's rectangle in the parent's local units; empty for a parent without one.
     Rect ParentRect() const;
@@ -127,6 +127,13 @@ private:
 
     // The canvas on this object when it drives the placement (a root canvas), else nullptr.
     const Canvas* DrivingCanvas() const;
+    // The size of a rectangle whose anchors span `span` in a parent of `parentSize`.
+    static Vector2 SizeIn(Vector2 parentSize, Vector2 span, Vector2 sizeDelta) {
+        return Vector2::Scale(parentSize, span) + sizeDelta;
+    }
+    // The rectangle's size in local units. A size depends on the parents' sizes alone, so the
+    // walk up carries one vector instead of whole rectangles.
+    Vector2 Size() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -58,7 +58,8 @@ void LayOutLines(std::string_view text, float fontSize, float width, const FontM
     std::size_t length = 0;
     MarkupTag tag;
     for (std::size_t i = 0; i < text.size(); i += length) {
-        if (ReadMarkupTag(text, i, tag)) {
+        // Every tag starts with '<': tested here rather than by a call for each character.
+        if (text[i] == '<' && ReadMarkupTag(text, i, tag)) {
             length = tag.length;
             continue;
         }

@@ -20,7 +20,6 @@ class FontMetrics;
 ///  - Colour tags (TextMarkup.h) take no room: they never make a line too wide, and a line
 ///    never breaks inside one.
 ///  - An empty text has no lines.
-///  - Colour mark-up tags (TextMarkup.h) take no width and are never a place to break.
 /// `lineStarts` receives each line's first character as a byte index into the text, always at
 /// the start of a character; the lines' parts, cut from one start to the next (the last to the
 /// end), join to the whole text. Bytes that are not valid UTF-8 count as one character each.

@@ -11,6 +11,7 @@
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"PressOffScreenHitsNothing",
                   {{Act::Press, {-5, 100}}, {Act::Move, {-50, 100}}, {Act::Release, {100, 100}}},
                   {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 TEST_F(PointerInputTest, EventDataCarriesPositionDeltaAndPressPosition) {
     input.Press(0, {100, 100});

@@ -2,11 +2,11 @@
 // rectangle from the screen or a camera; screen points to local points.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "engine/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -18,10 +18,7 @@ using engine::RectTransform;
 using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
-
-RectTransform& RectOf(SceneObject& object) {
-    return static_cast<RectTransform&>(object.GetTransform());
-}
+using ui_test::RectOf;
 
 void ExpectNear(Rect actual, Rect expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -108,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Anchors, LayoutTest,
                                                     {5, 5},
                                                     {-195, -95, 0},
                                                     {0, 0, 50, 50}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName{});
 
 TEST_F(PanelTest, StaysOnItsAnchorsWhenTheParentResizes) {
     panel.SetSizeDelta({600, 300});

@@ -8,6 +8,7 @@
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                    100,
                    {0, 48}},
         LayoutCase{"UnknownTagsAreText", "<b>hi</b>", 40, {0, 4, 8}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 TEST_F(TextTest, LaysOutAgainWhenItsWidthTextSizeOrMetricsChange) {
     Text& text = MakeText("hello world", 100);

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Tweens.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"ImageAlpha",
                      [](TweensTest& s) { return s.tweens.FadeAlpha(s.image, 0.5f, 0.5f); },
                      [](TweensTest& s) { return s.image.GetColor().a; }, 1.0f, 0.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 TEST_F(TweensTest, CompletesOnTheFrameItsDurationEndsAndCallsBackOnce) {
     struct Seen {
