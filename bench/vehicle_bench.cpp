@@ -2,7 +2,8 @@
 // model of each car, Bullet's step, the transforms written back, the contact pass) and the rest
 // of World::Step. Four cars share each circuit of eight waypoints, spread evenly round it; the
 // circuits are laid out on a grid far enough apart that cars never meet. Goal: the cost per car at
-// 1,000 cars within 1.5 times that at 10, and a 1,000-car frame under 2 ms on one core.
+// 1,000 cars within 1.5 times that at 10, and a 1,000-car frame under 2 ms on one core. Beside
+// it, the cost of one touch ray (as each car's touch handler casts) among the same N cars.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "AllocationCounter.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/vehicle/AutomaticDriver.h"
 #include "engine/vehicle/WaypointCircuit.h"
 
@@ -87,7 +89,24 @@ void RunCars(benchmark::State& state, double frameSeconds) {
 void BM_CarsDriving_Frame60(benchmark::State& state) { RunCars(state, 1.0 / 60.0); }
 void BM_CarsDriving_OneFixedStep(benchmark::State& state) { RunCars(state, 0.02); }
 
+// One ray straight down onto the first circuit, of the length the game's touch rays have, in
+// a scene of N driving cars.
+void BM_TouchRay(benchmark::State& state) {
+    engine::World world;
+    Populate(world, static_cast<int>(state.range(0)));
+    world.StepFrames(120, 1.0 / 60.0);
+    engine::PhysicsWorld& physics = world.GetModule<engine::PhysicsWorld>();
+    const engine::Ray ray{OnCircle({}, 0) + engine::Vector3{0.0f, 50.0f, 0.0f},
+                          {0.0f, -1.0f, 0.0f}};
+    const uint64_t before = AllocationCount();
+    for (auto _ : state) benchmark::DoNotOptimize(physics.Raycast(ray, 500.0f));
+    const uint64_t allocations = AllocationCount() - before;
+    state.counters["allocs_per_ray"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
 BENCHMARK(BM_CarsDriving_Frame60)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CarsDriving_OneFixedStep)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TouchRay)->Arg(10)->Arg(100)->Arg(1000);
 
 }  // namespace

@@ -163,6 +163,17 @@ ContactSide SideOf(const PhysicsObject& object, int childIndex) {
     return side;
 }
 
+// Frees element `index` of a list whose elements know their place in it; the last element
+// takes the freed place.
+template <class T>
+void RemoveAt(std::vector<std::unique_ptr<T>>& list, std::size_t index) {
+    if (index + 1 != list.size()) {
+        std::swap(list[index], list.back());
+        list[index]->index = index;
+    }
+    list.pop_back();
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -198,12 +209,7 @@ struct PhysicsWorld::Impl {
 
     void DeleteObject(PhysicsObject& object) {
         RemoveFromSimulation(object);
-        const std::size_t index = object.index;
-        if (index + 1 != objects.size()) {
-            std::swap(objects[index], objects.back());
-            objects[index]->index = index;
-        }
-        objects.pop_back();
+        RemoveAt(objects, object.index);
     }
 
     void AddBody(Rigidbody& rb) {
@@ -292,12 +298,7 @@ struct PhysicsWorld::Impl {
         ColliderEntry& entry = *collider.entry_;
         Detach(entry);
         collider.entry_ = nullptr;
-        const std::size_t index = entry.index;
-        if (index + 1 != entries.size()) {
-            std::swap(entries[index], entries.back());
-            entries[index]->index = index;
-        }
-        entries.pop_back();
+        RemoveAt(entries, entry.index);
     }
 
     void Queue(Collider& collider) {

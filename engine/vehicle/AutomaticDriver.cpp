@@ -70,35 +70,55 @@ void AutomaticDriver::FollowCircuit(VehicleController& car, const WaypointCircui
         }
         return nullptr;
     };
-    auto passed = [&](int32_t i, const Transform& waypoint) {
-        const Vector3 point = Flat(waypoint.Position());
-        const Vector3 toCar = position - point;
+    // The target's place and that of the waypoint before it, on the ground plane: read once
+    // for the test whether it was passed and, for the target the car goes on to, for the aim.
+    Vector3 end;
+    const Transform* before = nullptr;
+    Vector3 start;
+    auto read = [&](const Transform& target) {
+        end = Flat(target.Position());
+        before = neighbour(target_, -1);
+        if (before != nullptr) start = Flat(before->Position());
+    };
+    auto passed = [&] {
+        const Vector3 toCar = position - end;
         if (toCar.SqrMagnitude() <= reach * reach) return true;
-        const Transform* before = neighbour(i, -1);
         if (before == nullptr) return false;
         // Crossing the line through the waypoint at right angles to the way there counts too,
         // so a car that swings wide of a waypoint never circles it.
-        return Vector3::Dot(toCar, point - Flat(before->Position())) > 0.0f;
+        return Vector3::Dot(toCar, end - start) > 0.0f;
     };
     // At most one round: every waypoint may be passed once per step.
+    const Transform* target = nullptr;  // set when the loop stops at a waypoint not passed
     for (int32_t round = 0; round < count; ++round) {
         const Transform* waypoint = waypoints[static_cast<std::size_t>(target_)].Get();
-        if (waypoint != nullptr && !passed(target_, *waypoint)) break;
+        if (waypoint != nullptr) {
+            read(*waypoint);
+            if (!passed()) {
+                target = waypoint;
+                break;
+            }
+        }
         if (target_ == count - 1) ++lapsCompleted_;
         target_ = (target_ + 1) % count;
     }
+    if (target == nullptr) {
+        target = waypoints[static_cast<std::size_t>(target_)].Get();
+        if (target == nullptr) return;  // everything left was passed in this very step
+        read(*target);
+    }
 
-    const Transform* waypoint = waypoints[static_cast<std::size_t>(target_)].Get();
-    if (waypoint == nullptr) return;  // everything left was passed in this very step
     const Vector3 aim =
-        AimPoint(position, *waypoint, neighbour(target_, -1), neighbour(target_, 1));
+        before != nullptr ? AimPoint(position, start, end, neighbour(target_, 1)) : end;
     const Vector3 toAim = aim - position;
     const Vector3 heading = car.Heading();
     const Vector3 right{heading.z, 0.0f, -heading.x};
     const float angle = std::atan2(Vector3::Dot(toAim, right), Vector3::Dot(toAim, heading)) *
                         Quaternion::kRadToDeg;
-    const float speedError =
-        std::min(settings_.cruiseSpeed, car.Settings().topSpeed) - car.ForwardSpeed();
+    // The car's forward speed along the heading at hand (what car.ForwardSpeed() would work
+    // out again).
+    const float speedError = std::min(settings_.cruiseSpeed, car.Settings().topSpeed) -
+                             Vector3::Dot(car.Body().Velocity(), heading);
     const float band = std::max(settings_.speedBand, 1e-3f);
     car.SetSteerInput(angle / std::max(settings_.fullSteerAngle, 1e-3f));
     car.SetThrottleInput(speedError / band);
@@ -106,13 +126,10 @@ void AutomaticDriver::FollowCircuit(VehicleController& car, const WaypointCircui
     car.SetHandbrakeInput(0.0f);
 }
 
-Vector3 AutomaticDriver::AimPoint(Vector3 position, const Transform& target,
-                                  const Transform* before, const Transform* after) const {
-    const Vector3 end = Flat(target.Position());
-    if (before == nullptr) return end;
+Vector3 AutomaticDriver::AimPoint(Vector3 position, Vector3 start, Vector3 end,
+                                  const Transform* after) const {
     const float lookAhead = std::max(settings_.lookAhead, 0.0f);
     // The car's place on the way from the waypoint before to the target...
-    const Vector3 start = Flat(before->Position());
     const Vector3 way = end - start;
     const float length = way.Magnitude();
     if (length < 1e-4f) return end;

@@ -105,9 +105,9 @@ private:
     bool FinishReached() const { return stopAfterLaps_ && lapsCompleted_ >= lapLimit_; }
     void FollowCircuit(VehicleController& car, const WaypointCircuit& circuit);
     void ApplyFinishRule(VehicleController& car);
-    // The point ahead on the circuit that the car steers toward, on the ground plane.
-    Vector3 AimPoint(Vector3 position, const Transform& target, const Transform* before,
-                     const Transform* after) const;
+    // The point ahead on the circuit that the car steers toward, on the ground plane, when it
+    // drives the way from `start` (the waypoint before the target) to `end` (the target).
+    Vector3 AimPoint(Vector3 position, Vector3 start, Vector3 end, const Transform* after) const;
 
     Ref<WaypointCircuit> circuit_;
     bool stopAfterLaps_ = false;

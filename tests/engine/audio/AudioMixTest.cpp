@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioMix.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                 3,
                 100,
                 {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}}),
-    [](const testing::TestParamInfo<MixCase>& info) { return info.param.name; });
+    testing_support::CaseName{});
 
 TEST(MixAudio, PositionCarriesOverFromOneBufferToTheNext) {
     std::vector<AudioVoice> voices{Voice(Data(Ramp(16, k), 1, 100), 2.0f)};

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioPlayback.h"
 #include "engine/audio/AudioSource.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -74,9 +75,7 @@ TEST_P(AudioSourceEndTest, NonLoopingSourceStopsExactlyWhenItsClipEndsAtItsPitch
 INSTANTIATE_TEST_SUITE_P(Pitches, AudioSourceEndTest,
                          testing::Values(EndCase{"Normal", 1.0f, 60}, EndCase{"Double", 2.0f, 30},
                                          EndCase{"Half", 0.5f, 120}),
-                         [](const testing::TestParamInfo<EndCase>& info) {
-                             return info.param.name;
-                         });
+                         testing_support::CaseName{});
 
 TEST_F(AudioSourceTest, PlayRestartsAPlayingSourceFromTheBeginning) {
     source.Play();
