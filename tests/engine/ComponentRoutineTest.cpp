@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"ObjectDestroyedAtFrameEnd", [](OwnedRoutine& r) { r.t.world.Destroy(r.object); },
                  1},
         StopCase{"StoppedByHandle", [](OwnedRoutine& r) { r.owner.StopRoutine(r.handle); }, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 TEST(ComponentRoutine, DoesNotStartOnAnInactiveObject) {
     testing_support::TestWorld t;
