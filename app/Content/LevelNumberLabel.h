@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
+#include "ui/Displays/VariableSubscription.h"
 
 namespace app {
 
@@ -24,7 +25,7 @@ protected:
 
 private:
     void Refresh();
-    engine::Ref<Trelk::Systems::Core::ReactiveVariables::IntVariable> subscribedTo_;
+    VariableSubscription subscription_;  // the counter joined at enable, left at disable
 };
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/Upgrades/UpgradeSystem.h"
+#include "ui/Displays/VariableSubscription.h"
 #include "ui/UIElements/ButtonElement.h"
 
 namespace trelk_game::Scripts::UpgradeSystem {
@@ -53,19 +54,14 @@ public:
 protected:
     /// Subscribes Refresh to the track, redraws, then hooks the clicks (the base step).
     void OnEnable() override {
-        subscribedTo_ = _upgradeSystem;
-        if (::UpgradeSystem<T>* track = subscribedTo_.Get()) {
-            track->onValueChanged.Subscribe(RefreshDelegate());
-        }
+        subscription_.Join(_upgradeSystem.Get(),
+                           engine::Delegate<>::Bind<&UI_UpgradeSystemButton::Refresh>(this));
         Refresh();
         ButtonElement::OnEnable();
     }
     /// Leaves the very track subscribed to at enable, then unhooks the clicks.
     void OnDisable() override {
-        if (::UpgradeSystem<T>* track = subscribedTo_.Get()) {
-            track->onValueChanged.Unsubscribe(RefreshDelegate());
-        }
-        subscribedTo_ = nullptr;
+        subscription_.Leave();
         ButtonElement::OnDisable();
     }
     /// The base OnClick, then Buy of the track.
@@ -79,10 +75,6 @@ protected:
     }
 
 private:
-    engine::Delegate<> RefreshDelegate() {
-        return engine::Delegate<>::Bind<&UI_UpgradeSystemButton::Refresh>(this);
-    }
-
     void Refresh() {
         const ::UpgradeSystem<T>* track = _upgradeSystem.Get();
         if (track == nullptr) {
@@ -115,7 +107,7 @@ private:
 
     // The track whose notifications reach Refresh now; disable leaves this one, even if
     // _upgradeSystem was pointed elsewhere meanwhile.
-    engine::Ref<::UpgradeSystem<T>> subscribedTo_;
+    VariableSubscription subscription_;
 };
 
 }  // namespace trelk_game::Scripts::UpgradeSystem

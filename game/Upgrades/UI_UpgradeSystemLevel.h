@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Upgrades/UpgradeSystem.h"
+#include "ui/Displays/VariableSubscription.h"
 
 namespace trelk_game::Scripts::UpgradeSystem {
 
@@ -42,25 +43,14 @@ public:
 protected:
     /// Subscribes Refresh to the track, then redraws.
     void OnEnable() override {
-        subscribedTo_ = _upgradeSystem;
-        if (::UpgradeSystem<T>* track = subscribedTo_.Get()) {
-            track->onValueChanged.Subscribe(RefreshDelegate());
-        }
+        subscription_.Join(_upgradeSystem.Get(),
+                           engine::Delegate<>::Bind<&UI_UpgradeSystemLevel::Refresh>(this));
         Refresh();
     }
     /// Leaves the very track subscribed to at enable.
-    void OnDisable() override {
-        if (::UpgradeSystem<T>* track = subscribedTo_.Get()) {
-            track->onValueChanged.Unsubscribe(RefreshDelegate());
-        }
-        subscribedTo_ = nullptr;
-    }
+    void OnDisable() override { subscription_.Leave(); }
 
 private:
-    engine::Delegate<> RefreshDelegate() {
-        return engine::Delegate<>::Bind<&UI_UpgradeSystemLevel::Refresh>(this);
-    }
-
     void Refresh() {
         const ::UpgradeSystem<T>* track = _upgradeSystem.Get();
         if (track == nullptr) {
@@ -92,7 +82,7 @@ private:
 
     // The track whose notifications reach Refresh now; disable leaves this one, even if
     // _upgradeSystem was pointed elsewhere meanwhile.
-    engine::Ref<::UpgradeSystem<T>> subscribedTo_;
+    VariableSubscription subscription_;
 };
 
 }  // namespace trelk_game::Scripts::UpgradeSystem
