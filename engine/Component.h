@@ -95,6 +95,9 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool startQueued_ = false;
     bool destroying_ = false;
+    // False when the type keeps the empty base Update, so the update phase passes it over
+    // (most components, every transform among them, have nothing to do each frame).
+    bool hasUpdate_ = true;
     std::size_t orderIndex_ = 0;        // place in the World's creation-order list
     std::vector<TaskHandle> routines_;  // owned routines; finished ones pruned at each start
 };

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 
 #include "engine/FieldVisitor.h"
@@ -12,6 +11,10 @@
 namespace engine {
 
 namespace {
+
+// A vector is kept as an object with a member per axis, like any group of floats.
+FloatGroup AxesOf(Vector2& v) { return {{&v.x, &v.y}, {"x", "y"}, 2}; }
+FloatGroup AxesOf(Vector3& v) { return {{&v.x, &v.y, &v.z}, {"x", "y", "z"}, 3}; }
 
 void WriteFloat(std::string& out, float value) {
     if (std::isnan(value)) {
@@ -49,14 +52,8 @@ public:
         Key(name);
         AppendJsonString(out_, v);
     }
-    void Field(std::string_view name, Vector2& v) override {
-        Key(name);
-        WriteVector({{"x", v.x}, {"y", v.y}});
-    }
-    void Field(std::string_view name, Vector3& v) override {
-        Key(name);
-        WriteVector({{"x", v.x}, {"y", v.y}, {"z", v.z}});
-    }
+    void Field(std::string_view name, Vector2& v) override { Field(name, AxesOf(v)); }
+    void Field(std::string_view name, Vector3& v) override { Field(name, AxesOf(v)); }
     void Field(std::string_view name, const FloatGroup& g) override {
         Key(name);
         out_ += '{';
@@ -100,21 +97,6 @@ private:
         first_ = false;
         AppendJsonString(out_, name);
         out_ += ':';
-    }
-    struct Axis {
-        const char* name;
-        float value;
-    };
-    void WriteVector(std::initializer_list<Axis> axes) {
-        out_ += '{';
-        for (const Axis& c : axes) {
-            if (out_.back() != '{') out_ += ',';
-            out_ += '"';
-            out_ += c.name;
-            out_ += "\":";
-            WriteFloat(out_, c.value);
-        }
-        out_ += '}';
     }
     void WriteRef(RefBase& ref) {
         Object* target = ref.GetObject();
@@ -167,21 +149,8 @@ public:
             }
         }
     }
-    void Field(std::string_view name, Vector2& v) override {
-        if (const JsonNode* m = root_.Find(name)) {
-            if (m->kind != JsonNode::Kind::Object) return Mismatch(name, "an object");
-            ReadMember(*m, "x", v.x);
-            ReadMember(*m, "y", v.y);
-        }
-    }
-    void Field(std::string_view name, Vector3& v) override {
-        if (const JsonNode* m = root_.Find(name)) {
-            if (m->kind != JsonNode::Kind::Object) return Mismatch(name, "an object");
-            ReadMember(*m, "x", v.x);
-            ReadMember(*m, "y", v.y);
-            ReadMember(*m, "z", v.z);
-        }
-    }
+    void Field(std::string_view name, Vector2& v) override { Field(name, AxesOf(v)); }
+    void Field(std::string_view name, Vector3& v) override { Field(name, AxesOf(v)); }
     void Field(std::string_view name, const FloatGroup& g) override {
         if (const JsonNode* m = root_.Find(name)) {
             if (m->kind != JsonNode::Kind::Object) return Mismatch(name, "an object");

@@ -112,7 +112,19 @@ private:
     void StartLifecycle(Component& component);
     template <class T>
     static Component& MakeComponent(SceneObject& object) {
-        return object.AttachComponent(std::make_unique<T>(), &MakeComponent<T>);
+        Component& c = object.AttachComponent(std::make_unique<T>(), &MakeComponent<T>);
+        c.hasUpdate_ = HasOwnUpdate<T>();
+        return c;
+    }
+    // False only when T plainly keeps Component's empty Update; an override this context
+    // cannot see (private or protected in T or a base) counts as one.
+    template <class T>
+    static constexpr bool HasOwnUpdate() {
+        if constexpr (requires { &T::Update; }) {
+            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        } else {
+            return true;
+        }
     }
 
     Transform* transform_ = nullptr;

@@ -15,10 +15,18 @@ void Transform::VisitFields(FieldVisitor& visitor) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
-    for (const Transform* t = this; t != nullptr; t = t->parent_) {
-        p = t->LocalPosition() + t->LocalRotation() * Vector3::Scale(t->LocalScale(), p);
-    }
+    TransformPoints({&p, 1});
     return p;
+}
+
+void Transform::TransformPoints(std::span<Vector3> points) const {
+    // Level by level, each placement read once; every point gets the same arithmetic as alone.
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        const Vector3 position = t->LocalPosition();
+        const Quaternion rotation = t->LocalRotation();
+        const Vector3 scale = t->LocalScale();
+        for (Vector3& p : points) p = position + rotation * Vector3::Scale(scale, p);
+    }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
 
     /// A point of this object's local space in world space.
     Vector3 TransformPoint(Vector3 localPoint) const;
+    /// TransformPoint on every point, in place, with the chain of parents walked once for all
+    /// of them (renderers place their corners this way every frame).
+    void TransformPoints(std::span<Vector3> points) const;
     /// A world point in this object's local space (a zero scale axis maps to 0).
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
     /// A local direction in world space: rotation only, no scale.

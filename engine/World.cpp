@@ -403,7 +403,7 @@ void World::RunUpdatePhase() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c == nullptr || !c->started_ || !c->IsActiveAndEnabled()) continue;
+        if (c == nullptr || !c->hasUpdate_ || !c->started_ || !c->IsActiveAndEnabled()) continue;
         Guarded(*c, "Update", [&] { c->Update(); });
     }
 }

@@ -6,14 +6,13 @@
 namespace engine {
 
 std::array<Vector3, 8> BoxRenderer::WorldCorners() const {
-    const Transform& transform = GetTransform();
     const Vector3 half = size_ * 0.5f;
     std::array<Vector3, 8> corners;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vector3 local{(i & 1) != 0 ? half.x : -half.x, (i & 2) != 0 ? half.y : -half.y,
-                            (i & 4) != 0 ? half.z : -half.z};
-        corners[i] = transform.TransformPoint(local);
+        corners[i] = {(i & 1) != 0 ? half.x : -half.x, (i & 2) != 0 ? half.y : -half.y,
+                      (i & 4) != 0 ? half.z : -half.z};
     }
+    GetTransform().TransformPoints(corners);
     return corners;
 }
 

@@ -11,26 +11,24 @@ std::array<Vector3, 4> QuadRenderer::WorldCorners() const {
     // Half-size steps around the rectangle in its own two axes.
     static constexpr std::array<Vector2, 4> kSteps{Vector2{-1.0f, -1.0f}, Vector2{1.0f, -1.0f},
                                                    Vector2{1.0f, 1.0f}, Vector2{-1.0f, 1.0f}};
-    const Transform& transform = GetTransform();
     std::array<Vector3, 4> corners;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const float a = kSteps[i].x * u;
         const float b = kSteps[i].y * v;
-        Vector3 local;
         switch (facing_) {
             case Facing::Forward:
-                local = {a, b, 0.0f};
+                corners[i] = {a, b, 0.0f};
                 break;
             case Facing::Right:
-                local = {0.0f, b, a};
+                corners[i] = {0.0f, b, a};
                 break;
             case Facing::Up:
             default:
-                local = {a, 0.0f, b};
+                corners[i] = {a, 0.0f, b};
                 break;  // a stored value outside the list lies flat
         }
-        corners[i] = transform.TransformPoint(local);
     }
+    GetTransform().TransformPoints(corners);
     return corners;
 }
 

@@ -37,7 +37,6 @@ bool StripRenderer::BuildEdges() const {
 
     const std::size_t n = line_.size();
     const float half = width_ * 0.5f;
-    const Transform& transform = GetTransform();
     for (std::size_t i = 0; i < n; ++i) {
         const Vector3 p = line_[i];
         const bool hasPrev = closed || i > 0;
@@ -55,9 +54,10 @@ bool StripRenderer::BuildEdges() const {
             // The mitre: longer than the half width by how far the corner turns.
             length = half / std::max(Vector3::Dot(across, side), 1.0f / kMaxMiter);
         }
-        edges_.push_back(transform.TransformPoint(p - across * length));
-        edges_.push_back(transform.TransformPoint(p + across * length));
+        edges_.push_back(p - across * length);
+        edges_.push_back(p + across * length);
     }
+    GetTransform().TransformPoints(edges_);
     return closed;
 }
 

@@ -60,6 +60,16 @@ private:
     bool spawned_ = false;
 };
 
+// Update overrides of every access, and one only inherited: the update phase must see them
+// all, though it passes over types that keep the empty base Update.
+struct PublicUpdate : Component {
+    void Update() override { Recorded().push_back(GetSceneObject().Name() + ".Update"); }
+};
+class PrivateUpdate : public Component {
+    void Update() override { Recorded().push_back(GetSceneObject().Name() + ".Update"); }
+};
+class InheritedUpdate : public PrivateUpdate {};
+
 class ThrowsInAwake : public Component {
 protected:
     void Awake() override { throw std::runtime_error("awake failed"); }
@@ -112,6 +122,14 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrderNotHierarchyOrder) {
     Take();
     t.Frames(1);
     EXPECT_EQ(Take(), (Events{"first.Update", "child.Update", "root.Update"}));
+}
+
+TEST_F(LifecycleTest, UpdateReachesOverridesOfAnyAccessAndInheritedOnes) {
+    Make("public").AddComponent<PublicUpdate>();
+    Make("private").AddComponent<PrivateUpdate>();
+    Make("inherited").AddComponent<InheritedUpdate>();
+    t.Frames(1);
+    EXPECT_EQ(Take(), (Events{"public.Update", "private.Update", "inherited.Update"}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateFirstUpdatesInTheNextFrame) {
