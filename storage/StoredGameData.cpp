@@ -1,9 +1,9 @@
 #include "storage/StoredGameData.h"
 
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 
+#include "core/Extensions/StringExtensions.h"
 #include "core/Logging/ActionExtensions.h"
 #include "core/Logging/LogHelper.h"
 #include "core/ReactiveVariables/UpgradeSystem.h"
@@ -25,26 +25,6 @@ void EngineLog(const std::string& line) {
     } else {
         engine::StderrLogSink().Write(engine::LogSeverity::Info, line);
     }
-}
-
-bool IsIntegerSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// A level index as saved: decimal digits with an optional sign and surrounding white space.
-// Anything else, or a value outside 32 bits, is no level.
-std::optional<int32_t> ParseLevelIndex(std::string_view text) {
-    while (!text.empty() && IsIntegerSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsIntegerSpace(text.back())) text.remove_suffix(1);
-    bool plus = false;
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        plus = true;
-    }
-    // One sign at most: "+-5" and "++5" are not numbers.
-    if (text.empty() || text.front() == '+' || (plus && text.front() == '-')) return {};
-    int32_t value = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return {};
-    return value;
 }
 
 }  // namespace
@@ -105,7 +85,9 @@ StoredGameData::ApplyResult StoredGameData::Apply(std::string_view text) {
             const std::string valueText =
                 entry->IsText() ? entry->AsText() : JsonCodec::Serialize(*entry);
             if (auto* upgrade = dynamic_cast<UpgradeSystem<>*>(variable)) {
-                const std::optional<int32_t> level = ParseLevelIndex(valueText);
+                // Decimal digits, an optional sign, surrounding white space; nothing else, and
+                // nothing outside 32 bits, is a level.
+                const std::optional<int32_t> level = StringExtensions::ToNullableInt(valueText);
                 if (!level) {
                     LogHelper::LogError(
                         "Saved entry " + variable->Name() + " is not a level index; set to 0", "",
