@@ -1,8 +1,8 @@
 // Cost of the variable displays and the floating message. A change notification of a variable
 // watched by one display of each kind, with a label of its own ("Speed {0:F1} km/h" for the
-// world-space display's format, "Speed" and "Coins" for the UI labels); and a frame with 1, 8
-// and 64 floating texts on their way. allocs_per_change and allocs_per_frame count calls to the
-// global operator new during the timed part.
+// world-space display's format, and the bare "{0:F1}" too; "Speed" and "Coins" for the UI
+// labels); and a frame with 1, 8 and 64 floating texts on their way. allocs_per_change and
+// allocs_per_frame count calls to the global operator new during the timed part.
 
 #include <benchmark/benchmark.h>
 
@@ -40,13 +40,13 @@ Display& AddDisplay(engine::SceneObject& object, Variable& variable, const char*
     return display;
 }
 
-void BM_WorldFloatDisplayChange(benchmark::State& state) {
+void BM_WorldFloatDisplayChange(benchmark::State& state, const char* pattern) {
     engine::World world;
     FloatVariable& speed = world.CreateAsset<FloatVariable>("Speed");
     world.LoadAssets();
     engine::SceneObject& sign = world.CreateSceneObject("Sign");
     engine::WorldText& text = sign.AddComponent<engine::WorldText>();
-    AddDisplay<Text_FloatVariableDisplay>(sign, speed, "Speed {0:F1} km/h");
+    AddDisplay<Text_FloatVariableDisplay>(sign, speed, pattern);
     float value = 0.0f;
     const uint64_t before = AllocationCount();
     for (auto _ : state) {
@@ -55,7 +55,8 @@ void BM_WorldFloatDisplayChange(benchmark::State& state) {
     }
     Report(state, "allocs_per_change", before);
 }
-BENCHMARK(BM_WorldFloatDisplayChange);
+BENCHMARK_CAPTURE(BM_WorldFloatDisplayChange, label, "Speed {0:F1} km/h");
+BENCHMARK_CAPTURE(BM_WorldFloatDisplayChange, bare, "{0:F1}");
 
 void BM_UiFloatDisplayChange(benchmark::State& state) {
     engine::World world;

@@ -1,6 +1,5 @@
 #include "frontend/CanvasPass.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <typeinfo>
@@ -16,25 +15,12 @@
 #include "engine/ui/Text.h"
 #include "frontend/FaceShading.h"
 #include "frontend/ScreenQuad.h"
+#include "frontend/TargetPoint.h"
 #include "frontend/TextDrawing.h"
 
 namespace frontend {
 
 namespace {
-
-// A world point on the target, rows from the top; nothing for a point a camera cannot show
-// (at or behind its near plane), where the projection would mirror it.
-std::optional<SDL_FPoint> OnTarget(const engine::Camera* camera, float screenHeight,
-                                   engine::Vector3 world) {
-    if (camera == nullptr) return SDL_FPoint{world.x, screenHeight - world.y};
-    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
-    if (!(screen.z >= camera->NearClipPlane())) return std::nullopt;
-    return SDL_FPoint{screen.x, screenHeight - screen.y};
-}
-
-uint64_t KeyOf(const engine::Object& object) {
-    return (static_cast<uint64_t>(object.Id().index) << 32) | object.Id().generation;
-}
 
 // The product of the alphas of the enabled canvas groups on an object.
 float GroupAlpha(const engine::SceneObject& object) {
@@ -52,12 +38,13 @@ float GroupAlpha(const engine::SceneObject& object) {
 
 void CanvasPass::Draw(engine::World& world, RenderTarget& target) {
     failed_ = false;
+    const engine::FontMetrics& metrics = world.GetModule<engine::Fonts>().Metrics();
     world.GetModule<engine::CanvasRegistry>().DrawOrder(order_);
     for (const engine::Canvas* canvas : order_) {
         const auto* root = engine::RectTransform::Of(&canvas->GetTransform());
         if (root == nullptr) continue;
         const Frame frame{&world, &target, canvas->EventCamera(),
-                          static_cast<float>(world.GetScreen().height)};
+                          static_cast<float>(world.GetScreen().height), &metrics};
         DrawTree(frame, *root, AffineMap::Of(*root), root->GetRect(), true, 1.0f);
     }
     if (failed_) ReportFailure(world);
@@ -123,7 +110,7 @@ void CanvasPass::DrawImage(const Frame& frame, const engine::Image& image, const
     ScreenQuad quad;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const std::optional<SDL_FPoint> point =
-            OnTarget(frame.camera, frame.screenHeight, map.Apply(corners[i]));
+            TargetPoint(frame.camera, frame.screenHeight, map.Apply(corners[i]));
         if (!point) return;
         quad.corners[i] = *point;
     }
@@ -142,32 +129,23 @@ void CanvasPass::DrawText(const Frame& frame, const engine::Text& text, const Af
     if (text.GetText().empty() || !(fontSize > 0.0f) || !(text.GetColor().a * alpha > 0.0f)) {
         return;
     }
-    // Pixels per local unit where the text is: the length on the target of one unit up.
-    const std::optional<SDL_FPoint> base =
-        OnTarget(frame.camera, frame.screenHeight, map.Apply({0.0f, 0.0f, 0.0f}));
-    const std::optional<SDL_FPoint> up =
-        OnTarget(frame.camera, frame.screenHeight, map.Apply({0.0f, 1.0f, 0.0f}));
-    if (!base || !up) return;
-    const float pixelsPerUnit = std::hypot(up->x - base->x, up->y - base->y);
-    const float pixelSize = fontSize * pixelsPerUnit;
-    if (!(pixelSize >= 0.5f) || !std::isfinite(pixelSize)) return;
+    auto project = [&frame, &map](engine::Vector3 local) {
+        return TargetPoint(frame.camera, frame.screenHeight, map.Apply(local));
+    };
+    const std::optional<int> pixelSize = TextPixelSize(fontSize, project);
+    if (!pixelSize) return;
 
     lineStarts_.clear();
     const std::size_t lines = text.LineCount();
     for (std::size_t i = 0; i < lines; ++i) lineStarts_.push_back(text.LineFirstCharacter(i));
-    TextTextures::Rendered* rendered =
-        texts_.Get(KeyOf(text), text.GetText(), lineStarts_,
-                   static_cast<int>(std::lround(pixelSize)), frame.world->GetLog());
+    TextTextures::Rendered* rendered = texts_.Get(TextTextures::KeyOf(text.Id()), text.GetText(),
+                                                  lineStarts_, *pixelSize, frame.world->GetLog());
     if (rendered == nullptr) return;
 
-    const TextBlock block{rect, text.Alignment(), fontSize,
-                          frame.world->GetModule<engine::Fonts>().Metrics().LineHeight(fontSize),
+    const TextBlock block{rect, text.Alignment(), fontSize, frame.metrics->LineHeight(fontSize),
                           lines};
     const bool drawn =
-        DrawTextRuns(*frame.target, *rendered, block, text.GetColor(), alpha,
-                     [&frame, &map](engine::Vector3 local) {
-                         return OnTarget(frame.camera, frame.screenHeight, map.Apply(local));
-                     });
+        DrawTextRuns(*frame.target, *rendered, block, text.GetColor(), alpha, project);
     if (!drawn) failed_ = true;
 }
 

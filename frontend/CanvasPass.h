@@ -14,6 +14,7 @@
 namespace engine {
 class Camera;
 class Canvas;
+class FontMetrics;
 class Image;
 class Text;
 class Transform;
@@ -51,6 +52,7 @@ private:
         RenderTarget* target;
         const engine::Camera* camera;  // nullptr: an overlay
         float screenHeight;
+        const engine::FontMetrics* metrics;  // the World's, for the texts' line heights
     };
 
     void DrawTree(const Frame& frame, const engine::Transform& node, const AffineMap& parent,

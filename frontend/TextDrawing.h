@@ -29,6 +29,20 @@ struct TextBlock {
     std::size_t lineCount = 0;
 };
 
+/// The size in whole pixels a text of `fontSize` local units is rendered at where `project`
+/// (as for DrawTextRuns) puts it: the font size times the length on the target of one local
+/// unit up from the origin. Nothing when either point cannot be shown, or when the size is
+/// below half a pixel or not finite: such a text is not drawn.
+template <class Project>
+std::optional<int> TextPixelSize(float fontSize, Project&& project) {
+    const std::optional<SDL_FPoint> base = project(engine::Vector3{0.0f, 0.0f, 0.0f});
+    const std::optional<SDL_FPoint> up = project(engine::Vector3{0.0f, 1.0f, 0.0f});
+    if (!base || !up) return std::nullopt;
+    const float pixelSize = fontSize * std::hypot(up->x - base->x, up->y - base->y);
+    if (!(pixelSize >= 0.5f) || !std::isfinite(pixelSize)) return std::nullopt;
+    return static_cast<int>(std::lround(pixelSize));
+}
+
 /// Draws the runs of a rendered text laid out as `block` says: the lines stacked from the
 /// block's top one line height apart, the block against the top, middle or bottom of the box
 /// and each line against its left, centre or right, each run's glyphs centred on its line. A

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ObjectId.h"
 #include "engine/ui/Color.h"
 #include "frontend/ScreenQuad.h"
 #include "frontend/TrueTypeFont.h"
@@ -60,7 +61,12 @@ public:
     TextTextures& operator=(const TextTextures&) = delete;
     ~TextTextures();
 
-    /// The text known by `key` (an object's identity), rendered at `pixelSize` (clamped to
+    /// The key of the text shown by the object of identity `id`.
+    static uint64_t KeyOf(engine::ObjectId id) {
+        return (static_cast<uint64_t>(id.index) << 32) | id.generation;
+    }
+
+    /// The text known by `key` (an object's identity, KeyOf), rendered at `pixelSize` (clamped to
     /// [1, kMaxPixelSize]) with its lines starting at the byte indexes `lineStarts` (ascending,
     /// the first 0). nullptr when the font cannot be opened, which is written to `log` once.
     Rendered* Get(uint64_t key, std::string_view text, std::span<const std::size_t> lineStarts,

@@ -1,6 +1,5 @@
 #include "frontend/WorldTextPass.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/WorldText.h"
 #include "frontend/AffineMap.h"
+#include "frontend/TargetPoint.h"
 #include "frontend/TextDrawing.h"
 
 namespace frontend {
@@ -19,11 +19,6 @@ void WorldTextPass::Draw(engine::World& world, RenderTarget& target) {
     if (camera == nullptr) return;
     const float screenHeight = static_cast<float>(world.GetScreen().height);
     const engine::FontMetrics& metrics = world.GetModule<engine::Fonts>().Metrics();
-    auto onTarget = [camera, screenHeight](engine::Vector3 point) -> std::optional<SDL_FPoint> {
-        const engine::Vector3 screen = camera->WorldToScreenPoint(point);
-        if (!(screen.z >= camera->NearClipPlane())) return std::nullopt;
-        return SDL_FPoint{screen.x, screenHeight - screen.y};
-    };
     bool failed = false;
     world.FindObjectsOfType(worldTexts_);
     for (const engine::WorldText* text : worldTexts_) {
@@ -32,17 +27,15 @@ void WorldTextPass::Draw(engine::World& world, RenderTarget& target) {
             continue;
         }
         const AffineMap map = AffineMap::Of(text->GetTransform());
-        const std::optional<SDL_FPoint> base = onTarget(map.origin);
-        const std::optional<SDL_FPoint> up = onTarget(map.Apply({0.0f, 1.0f, 0.0f}));
-        if (!base || !up) continue;
-        const float pixelSize = fontSize * std::hypot(up->x - base->x, up->y - base->y);
-        if (!(pixelSize >= 0.5f) || !std::isfinite(pixelSize)) continue;
+        auto project = [camera, screenHeight, &map](engine::Vector3 local) {
+            return TargetPoint(camera, screenHeight, map.Apply(local));
+        };
+        const std::optional<int> pixelSize = TextPixelSize(fontSize, project);
+        if (!pixelSize) continue;
 
         engine::LayOutLines(text->GetText(), fontSize, 0.0f, metrics, lineStarts_);
-        const uint64_t key =
-            (static_cast<uint64_t>(text->Id().index) << 32) | text->Id().generation;
         TextTextures::Rendered* rendered =
-            texts_.Get(key, text->GetText(), lineStarts_, static_cast<int>(std::lround(pixelSize)),
+            texts_.Get(TextTextures::KeyOf(text->Id()), text->GetText(), lineStarts_, *pixelSize,
                        world.GetLog());
         if (rendered == nullptr) return;  // no font: nothing to draw texts with
         const TextBlock block{{},
@@ -50,11 +43,7 @@ void WorldTextPass::Draw(engine::World& world, RenderTarget& target) {
                               fontSize,
                               metrics.LineHeight(fontSize),
                               lineStarts_.size()};
-        failed = !DrawTextRuns(target, *rendered, block, text->GetColor(), 1.0f,
-                               [&map, &onTarget](engine::Vector3 local) {
-                                   return onTarget(map.Apply(local));
-                               }) ||
-                 failed;
+        failed = !DrawTextRuns(target, *rendered, block, text->GetColor(), 1.0f, project) || failed;
     }
     if (failed) ReportFailure(world);
 }

@@ -1,33 +1,25 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
 #include "game/Audio/AudioData.h"
-
-namespace engine {
-class Button;
-}
+#include "ui/UIElements/ButtonElement.h"
 
 namespace app {
 
-/// Plays the set's "Button" sound whenever the button on the same object is clicked.
-class ButtonSound : public engine::Component {
+/// Plays the set's "Button" sound whenever its button (ButtonElement::ThisButton, the one on
+/// the same object in every screen) is clicked while it is enabled.
+class ButtonSound : public Trelk::Systems::Core::UIElements::ButtonElement {
 public:
     engine::Ref<Trelk::Systems::Audio::AudioData> sounds;
 
     void VisitFields(engine::FieldVisitor& visitor) override {
-        Component::VisitFields(visitor);
+        ButtonElement::VisitFields(visitor);
         visitor.Field("sounds", sounds);
     }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void Clicked();
-    engine::Ref<engine::Button> button_;  // joined at enable, left at disable
+    void OnClick() override;
 };
 
 }  // namespace app

@@ -84,6 +84,16 @@ public:
         return panel;
     }
 
+    // A screen that opens over another: its content is a panel of `size` in the middle, over a
+    // backdrop shading what lies behind. Returns the panel.
+    SceneObject& PanelScreen(const std::string& name, SceneObject& canvas, UIState& state,
+                             TransitionType transition, Vector2 size) {
+        SceneObject& screen = Screen(name, canvas, {&state}, transition, 0.3f);
+        SceneObject& content = Content(screen);
+        Backdrop(screen);
+        return Panel(content, size);
+    }
+
     // A button of type T with a label; its click also plays the button sound.
     template <class T>
     T& Button(const std::string& name, SceneObject& parent, Vector2 anchor, Vector2 size,
@@ -202,11 +212,8 @@ GameScreens BuildGameScreens(engine::World& world, const ScreenAssets& assets) {
     ui.Label("Text", hint, "Tap a car to start it.\nDon't let two cars crash!", 46, kText);
 
     // ----- level complete -----
-    SceneObject& complete = maker.Screen("CompleteScreen", canvasObject, {screens.complete},
-                                         TransitionType::Scale, 0.3f);
-    SceneObject& completeContent = maker.Content(complete);
-    maker.Backdrop(complete);
-    SceneObject& completePanel = maker.Panel(completeContent, {860, 620});
+    SceneObject& completePanel = maker.PanelScreen(
+        "CompleteScreen", canvasObject, *screens.complete, TransitionType::Scale, {860, 620});
     maker.Title(completePanel, "Level complete!", kAction, 50);
     ui.Label("Subtitle", ui.Box("Subtitle", completePanel, {0.5f, 1.0f}, {760, 80}, {0, -180}),
              "Every car reached the finish.", 44, kMuted);
@@ -223,11 +230,8 @@ GameScreens BuildGameScreens(engine::World& world, const ScreenAssets& assets) {
         ._state = screens.upgrades;
 
     // ----- level failed -----
-    SceneObject& failed =
-        maker.Screen("FailedScreen", canvasObject, {screens.failed}, TransitionType::FromTop, 0.3f);
-    SceneObject& failedContent = maker.Content(failed);
-    maker.Backdrop(failed);
-    SceneObject& failedPanel = maker.Panel(failedContent, {860, 560});
+    SceneObject& failedPanel = maker.PanelScreen("FailedScreen", canvasObject, *screens.failed,
+                                                 TransitionType::FromTop, {860, 560});
     maker.Title(failedPanel, "Crash!", kDanger, 50);
     ui.Label("Subtitle", ui.Box("Subtitle", failedPanel, {0.5f, 1.0f}, {760, 120}, {0, -180}),
              "Start the cars one at a time,\nwhen the road ahead is clear.", 44, kMuted);
@@ -238,11 +242,8 @@ GameScreens BuildGameScreens(engine::World& world, const ScreenAssets& assets) {
         ._levelSpawner = assets.spawner;
 
     // ----- upgrades (a popup) -----
-    SceneObject& upgrades = maker.Screen("UpgradesScreen", canvasObject, {screens.upgrades},
-                                         TransitionType::FromBottom, 0.3f);
-    SceneObject& upgradesContent = maker.Content(upgrades);
-    maker.Backdrop(upgrades);
-    SceneObject& upgradesPanel = maker.Panel(upgradesContent, {940, 880});
+    SceneObject& upgradesPanel = maker.PanelScreen(
+        "UpgradesScreen", canvasObject, *screens.upgrades, TransitionType::FromBottom, {940, 880});
     maker.Title(upgradesPanel, "Upgrades", kText, 40);
     SceneObject& wallet = ui.Box("Coins", upgradesPanel, {0.5f, 1.0f}, {400, 70}, {0, -160});
     auto& walletDisplay = ui.Label("Text", wallet, "", 48, kCoin)

@@ -10,21 +10,13 @@
 namespace app {
 
 void LevelNumberLabel::OnEnable() {
-    subscribedTo_ = counter;
-    if (auto* variable = subscribedTo_.Get()) {
-        variable->onValueChanged.Subscribe(
-            engine::Delegate<>::Bind<&LevelNumberLabel::Refresh>(this));
-    }
+    subscription_.Join(counter.Get(),
+                       &Trelk::Systems::Core::ReactiveVariables::Variable::onValueChanged,
+                       engine::Delegate<>::Bind<&LevelNumberLabel::Refresh>(this));
     Refresh();
 }
 
-void LevelNumberLabel::OnDisable() {
-    if (auto* variable = subscribedTo_.Get()) {
-        variable->onValueChanged.Unsubscribe(
-            engine::Delegate<>::Bind<&LevelNumberLabel::Refresh>(this));
-    }
-    subscribedTo_ = nullptr;
-}
+void LevelNumberLabel::OnDisable() { subscription_.Leave(); }
 
 void LevelNumberLabel::Refresh() {
     auto* text = GetSceneObject().GetComponent<engine::Text>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ReactiveVariables/Variables.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
@@ -24,7 +25,7 @@ protected:
 
 private:
     void Refresh();
-    engine::Ref<Trelk::Systems::Core::ReactiveVariables::IntVariable> subscribedTo_;
+    engine::CallbackSubscription<> subscription_;  // the counter joined at enable, left at disable
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Logging/LogHelper.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/Delegate.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
@@ -53,19 +54,15 @@ public:
 protected:
     /// Subscribes Refresh to the track, redraws, then hooks the clicks (the base step).
     void OnEnable() override {
-        subscribedTo_ = _upgradeSystem;
-        if (::UpgradeSystem<T>* track = subscribedTo_.Get()) {
-            track->onValueChanged.Subscribe(RefreshDelegate());
-        }
+        subscription_.Join(_upgradeSystem.Get(),
+                           &Trelk::Systems::Core::ReactiveVariables::Variable::onValueChanged,
+                           engine::Delegate<>::Bind<&UI_UpgradeSystemButton::Refresh>(this));
         Refresh();
         ButtonElement::OnEnable();
     }
     /// Leaves the very track subscribed to at enable, then unhooks the clicks.
     void OnDisable() override {
-        if (::UpgradeSystem<T>* track = subscribedTo_.Get()) {
-            track->onValueChanged.Unsubscribe(RefreshDelegate());
-        }
-        subscribedTo_ = nullptr;
+        subscription_.Leave();
         ButtonElement::OnDisable();
     }
     /// The base OnClick, then Buy of the track.
@@ -79,10 +76,6 @@ protected:
     }
 
 private:
-    engine::Delegate<> RefreshDelegate() {
-        return engine::Delegate<>::Bind<&UI_UpgradeSystemButton::Refresh>(this);
-    }
-
     void Refresh() {
         const ::UpgradeSystem<T>* track = _upgradeSystem.Get();
         if (track == nullptr) {
@@ -115,7 +108,7 @@ private:
 
     // The track whose notifications reach Refresh now; disable leaves this one, even if
     // _upgradeSystem was pointed elsewhere meanwhile.
-    engine::Ref<::UpgradeSystem<T>> subscribedTo_;
+    engine::CallbackSubscription<> subscription_;
 };
 
 }  // namespace trelk_game::Scripts::UpgradeSystem

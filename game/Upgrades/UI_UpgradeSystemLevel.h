@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Logging/LogHelper.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/Component.h"
 #include "engine/Delegate.h"
 #include "engine/FieldVisitor.h"
@@ -42,25 +43,15 @@ public:
 protected:
     /// Subscribes Refresh to the track, then redraws.
     void OnEnable() override {
-        subscribedTo_ = _upgradeSystem;
-        if (::UpgradeSystem<T>* track = subscribedTo_.Get()) {
-            track->onValueChanged.Subscribe(RefreshDelegate());
-        }
+        subscription_.Join(_upgradeSystem.Get(),
+                           &Trelk::Systems::Core::ReactiveVariables::Variable::onValueChanged,
+                           engine::Delegate<>::Bind<&UI_UpgradeSystemLevel::Refresh>(this));
         Refresh();
     }
     /// Leaves the very track subscribed to at enable.
-    void OnDisable() override {
-        if (::UpgradeSystem<T>* track = subscribedTo_.Get()) {
-            track->onValueChanged.Unsubscribe(RefreshDelegate());
-        }
-        subscribedTo_ = nullptr;
-    }
+    void OnDisable() override { subscription_.Leave(); }
 
 private:
-    engine::Delegate<> RefreshDelegate() {
-        return engine::Delegate<>::Bind<&UI_UpgradeSystemLevel::Refresh>(this);
-    }
-
     void Refresh() {
         const ::UpgradeSystem<T>* track = _upgradeSystem.Get();
         if (track == nullptr) {
@@ -92,7 +83,7 @@ private:
 
     // The track whose notifications reach Refresh now; disable leaves this one, even if
     // _upgradeSystem was pointed elsewhere meanwhile.
-    engine::Ref<::UpgradeSystem<T>> subscribedTo_;
+    engine::CallbackSubscription<> subscription_;
 };
 
 }  // namespace trelk_game::Scripts::UpgradeSystem

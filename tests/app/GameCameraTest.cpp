@@ -8,24 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "app/Levels/GameCamera.h"
 #include "app/Levels/GameLevels.h"
 #include "app/Levels/LevelBuilder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/vehicle/AutomaticDriver.h"
-#include "tests/support/TestWorld.h"
+#include "tests/app/LevelOnScreen.h"
 
 namespace {
 
 using engine::Vector3;
 
-struct ScreenShape {
-    const char* name;
-    int width;
-    int height;
-};
-constexpr ScreenShape kShapes[] = {{"portrait", 1080, 1920}, {"landscape", 1280, 720}};
+using app_testing::kScreenShapes;
+using app_testing::LevelOnScreen;
+using app_testing::ScreenShape;
 
 // Shares of the screen that must stay free of the level: a little at the sides and the
 // bottom, more at the top, where the level number and the currency are shown.
@@ -44,13 +40,11 @@ std::vector<Vector3> Corners(const engine::Bounds& box) {
 }
 
 TEST(GameCamera, EveryLevelIsWhollyOnScreenBelowTheTextsInBothShapes) {
-    for (const ScreenShape& shape : kShapes) {
+    for (const ScreenShape& shape : kScreenShapes) {
         for (const app::LevelDesign& level : app::GameLevels()) {
-            testing_support::TestWorld t;
-            t.world.SetScreenSize(shape.width, shape.height);
-            const engine::Camera& camera = app::CreateGameCamera(t.world);
-            engine::SceneObject& instance =
-                t.world.Instantiate(app::BuildLevelTemplate(t.world, level));
+            LevelOnScreen s(shape, level);
+            const engine::Camera& camera = *s.camera;
+            engine::SceneObject& instance = *s.level;
             const engine::QuadRenderer* ground =
                 instance.GetComponentInChildren<engine::QuadRenderer>();
             ASSERT_NE(ground, nullptr);
@@ -92,21 +86,19 @@ TEST(GameCamera, EveryLevelIsWhollyOnScreenBelowTheTextsInBothShapes) {
 }
 
 TEST(GameCamera, ATouchWhereACarIsDrawnFindsThatCarOnTheCarLayer) {
-    for (const ScreenShape& shape : kShapes) {
+    for (const ScreenShape& shape : kScreenShapes) {
         for (const app::LevelDesign& level : app::GameLevels()) {
-            testing_support::TestWorld t;
-            t.world.SetScreenSize(shape.width, shape.height);
-            const engine::Camera& camera = app::CreateGameCamera(t.world);
-            engine::SceneObject& instance =
-                t.world.Instantiate(app::BuildLevelTemplate(t.world, level));
-            t.Frames(1);  // the bodies take their place in the simulation
+            LevelOnScreen s(shape, level);
+            const engine::Camera& camera = *s.camera;
+            engine::SceneObject& instance = *s.level;
+            s.t.Frames(1);  // the bodies take their place in the simulation
             for (const engine::AutomaticDriver* car :
                  instance.GetComponentsInChildren<engine::AutomaticDriver>()) {
                 // The middle of the car's bonnet, as a finger would touch it.
                 const Vector3 bonnet = car->GetTransform().TransformPoint({0.0f, 0.5f, 1.2f});
                 const Vector3 screen = camera.WorldToScreenPoint(bonnet);
                 const engine::Ray ray = camera.ScreenPointToRay({screen.x, screen.y});
-                const auto hit = t.world.GetModule<engine::PhysicsWorld>().Raycast(
+                const auto hit = s.t.world.GetModule<engine::PhysicsWorld>().Raycast(
                     ray, engine::PhysicsWorld::kMaxRayDistance, 1u << app::kCarLayer);
                 ASSERT_TRUE(hit.has_value()) << level.name << " " << shape.name;
                 EXPECT_EQ(hit->transform, &car->GetTransform())

@@ -4,33 +4,20 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/Levels/GameLevels.h"
-#include "engine/render/BoxRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/app/GameSession.h"
+#include "tests/app/LevelOnScreen.h"
 #include "tests/storage/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using app_testing::GameSession;
-
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-};
-constexpr Shape kShapes[] = {{"portrait", 1080, 1920}, {"landscape", 1280, 720}};
-
-void Save(const GameSession& game, const std::string& name) {
-    const fs::path folder = TRELK_LEVEL_SHOTS_DIR;
-    fs::create_directories(folder);
-    std::string error;
-    EXPECT_TRUE(game.Image()->SavePng(folder / (name + ".png"), error)) << error;
-}
+using app_testing::kScreenShapes;
+using app_testing::SavePicture;
+using app_testing::ScreenShape;
 
 // How many pixels inside the UI object's screen rectangle are near `colour`.
 int PixelsNear(const GameSession& game, const std::string& path, SDL_Color colour) {
@@ -50,7 +37,7 @@ int PixelsNear(const GameSession& game, const std::string& path, SDL_Color colou
 }
 
 TEST(GameScreenshots, AtTheStartEachCarShowsInItsColourWhereTheCameraPutsIt) {
-    for (const Shape& shape : kShapes) {
+    for (const ScreenShape& shape : kScreenShapes) {
         SCOPED_TRACE(shape.name);
         testing_support::TempFolder folder;
         GameSession game(folder.Path(), shape.width, shape.height);
@@ -58,27 +45,15 @@ TEST(GameScreenshots, AtTheStartEachCarShowsInItsColourWhereTheCameraPutsIt) {
         game.game.level->SetValue(6);  // the busiest level: four cars
         game.game.spawner->SpawnCurrentLevel();
         game.Seconds(0.5);  // the gameplay screen has faded in
-        Save(game, std::string("game-start-") + shape.name);
+        SavePicture(*game.Image(), std::string("game-start-") + shape.name);
         for (engine::AutomaticDriver* car : game.Cars()) {
-            const engine::Vector3 bonnet = car->GetTransform().TransformPoint({0, 0.5f, 1.4f});
-            const engine::Vector3 screen = game.game.camera->WorldToScreenPoint(bonnet);
-            const SDL_Color drawn = game.Image()->PixelAt({screen.x, screen.y});
-            const engine::Color c =
-                car->GetSceneObject().GetComponent<engine::BoxRenderer>()->GetColor();
-            // The car's strongest channel stays the strongest where it is drawn.
-            const int channels[] = {drawn.r, drawn.g, drawn.b};
-            const float wanted[] = {c.r, c.g, c.b};
-            const int strongest = wanted[0] >= wanted[1] && wanted[0] >= wanted[2] ? 0
-                                  : wanted[1] >= wanted[2]                         ? 1
-                                                                                   : 2;
-            EXPECT_GT(channels[strongest], 150) << car->GetSceneObject().Name();
-            for (int k = 0; k < 3; ++k) EXPECT_LE(channels[k], channels[strongest]);
+            app_testing::ExpectCarShowsItsColour(*game.Image(), *game.game.camera, *car, 150);
         }
     }
 }
 
 TEST(GameScreenshots, AfterACrashTheFailedScreenShowsItsTexts) {
-    for (const Shape& shape : kShapes) {
+    for (const ScreenShape& shape : kScreenShapes) {
         SCOPED_TRACE(shape.name);
         testing_support::TempFolder folder;
         GameSession game(folder.Path(), shape.width, shape.height);
@@ -90,7 +65,7 @@ TEST(GameScreenshots, AfterACrashTheFailedScreenShowsItsTexts) {
         game.TapCar(1);  // both at once: they meet at the crossing
         ASSERT_TRUE(game.RunUntil([&] { return game.State() == "LevelFailed"; }, 30.0));
         game.Seconds(0.6);  // the screen has slid in and the backdrop darkened
-        Save(game, std::string("game-failed-") + shape.name);
+        SavePicture(*game.Image(), std::string("game-failed-") + shape.name);
         // "Crash!" in red, and the yellow "Try again" button with its dark label.
         EXPECT_GT(PixelsNear(game, "FailedScreen/Content/Panel/Title", {237, 82, 71, 255}), 200);
         EXPECT_GT(PixelsNear(game, "FailedScreen/Content/Panel/RestartButton", {255, 199, 46, 255}),
@@ -105,7 +80,7 @@ TEST(GameScreenshots, AfterACrashTheFailedScreenShowsItsTexts) {
 namespace {
 
 TEST(GameScreenshots, TheCompleteAndUpgradesScreensShowTheirButtons) {
-    for (const Shape& shape : kShapes) {
+    for (const ScreenShape& shape : kScreenShapes) {
         SCOPED_TRACE(shape.name);
         testing_support::TempFolder folder;
         GameSession game(folder.Path(), shape.width, shape.height);
@@ -114,7 +89,7 @@ TEST(GameScreenshots, TheCompleteAndUpgradesScreensShowTheirButtons) {
         game.TapCar(0);
         ASSERT_TRUE(game.RunUntil([&] { return game.State() == "LevelComplete"; }, 60.0));
         game.Seconds(0.6);
-        Save(game, std::string("game-complete-") + shape.name);
+        SavePicture(*game.Image(), std::string("game-complete-") + shape.name);
         EXPECT_GT(PixelsNear(game, "CompleteScreen/Content/Panel/Title", {255, 199, 46, 255}), 200);
         EXPECT_GT(
             PixelsNear(game, "CompleteScreen/Content/Panel/ContinueButton", {255, 199, 46, 255}),
@@ -123,7 +98,7 @@ TEST(GameScreenshots, TheCompleteAndUpgradesScreensShowTheirButtons) {
         game.TapUi("CompleteScreen/Content/Panel/UpgradesButton");
         EXPECT_EQ(game.State(), "Upgrades");
         game.Seconds(0.6);
-        Save(game, std::string("game-upgrades-") + shape.name);
+        SavePicture(*game.Image(), std::string("game-upgrades-") + shape.name);
         // The engine's buy button: white, with the next price (100) in dark text.
         EXPECT_GT(
             PixelsNear(game, "UpgradesScreen/Content/Panel/EngineRow/Buy", {255, 255, 255, 255}),

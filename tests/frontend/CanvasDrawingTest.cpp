@@ -23,7 +23,7 @@
 #include "frontend/Presenter.h"
 #include "frontend/SurfaceTarget.h"
 #include "tests/frontend/RendererOnly.h"
-#include "tests/frontend/TempFolder.h"
+#include "tests/storage/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -90,7 +90,7 @@ protected:
     }
 
     // A loaded sprite of the picture in `file`, read from `folder`.
-    engine::Sprite& MakeSprite(const frontend_test::TempFolder& folder, const std::string& file) {
+    engine::Sprite& MakeSprite(const testing_support::TempFolder& folder, const std::string& file) {
         t.world.GetModule<frontend::Presenter>().SetContentFolder(folder.Path());
         auto& sprite = t.world.CreateAsset<engine::Sprite>(file);
         sprite.SetImageFile(file);
@@ -321,7 +321,7 @@ void WriteRedBlue(const fs::path& file) {
 }
 
 TEST_F(CanvasDrawing, AnImageShowsItsSpritesPictureTintedByItsColour) {
-    frontend_test::TempFolder folder;
+    testing_support::TempFolder folder;
     WriteRedBlue(folder.Path() / "two.png");
     engine::Sprite& sprite = MakeSprite(folder, "two.png");
     MakeImage(*canvas, {100, 50}, {0, 0}, kWhite).SetSprite(&sprite);
@@ -339,7 +339,7 @@ TEST_F(CanvasDrawing, AnImageShowsItsSpritesPictureTintedByItsColour) {
 }
 
 TEST_F(CanvasDrawing, AMissingOrOutsidePictureIsReportedOnceAndDrawnAsItsColour) {
-    frontend_test::TempFolder folder;
+    testing_support::TempFolder folder;
     engine::Sprite& missing = MakeSprite(folder, "missing.png");
     engine::Sprite& outside = MakeSprite(folder, "../secret.png");
     MakeImage(*canvas, {40, 40}, {-60, 0}, kRed).SetSprite(&missing);
@@ -356,7 +356,7 @@ TEST_F(CanvasDrawing, AMissingOrOutsidePictureIsReportedOnceAndDrawnAsItsColour)
 }
 
 TEST_F(CanvasDrawing, ThroughTheRendererAloneTheCanvasLooksTheSame) {
-    frontend_test::TempFolder folder;
+    testing_support::TempFolder folder;
     WriteRedBlue(folder.Path() / "two.png");
     engine::Sprite& sprite = MakeSprite(folder, "two.png");
     MakeImage(*canvas, {300, 220}, {0, 0}, {0.2f, 0.3f, 0.4f, 1.0f});

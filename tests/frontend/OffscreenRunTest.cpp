@@ -13,14 +13,14 @@
 #include "frontend/FaceShading.h"
 #include "frontend/GameRunner.h"
 #include "frontend/Presenter.h"
-#include "tests/frontend/TempFolder.h"
+#include "tests/storage/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using frontend_test::TempFolder;
+using testing_support::TempFolder;
 
 // Quits the game in its third frame.
 struct QuitInThirdFrame : engine::Component {

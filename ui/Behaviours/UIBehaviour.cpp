@@ -1,13 +1,13 @@
 #include "ui/Behaviours/UIBehaviour.h"
 
 #include "core/Logging/ActionExtensions.h"
-#include "core/Logging/LogHelper.h"
 #include "engine/Delegate.h"
 #include "engine/World.h"
 #include "engine/ui/TweenAnimation.h"
 #include "engine/ui/Tweens.h"
 #include "ui/StateMachine/UIState.h"
 #include "ui/StateMachine/UISystem.h"
+#include "ui/Utility/SetUpError.h"
 
 using Trelk::Systems::UI::UIBehaviour_Component;
 using Trelk::Systems::UI::UIState;
@@ -54,9 +54,8 @@ void UIBehaviour::SetupContent() {
     shownPosition = engine::Vector3::Zero();
     hiddenPosition = HiddenPositionFor(transition, RectHeight());
     if (content.Get() == nullptr) {
-        LogHelper::LogError("UIBehaviour on " + GetSceneObject().Name() +
-                                " has no direct child named Content; it ignores state changes",
-                            "", 0);
+        SetUpError::Log(*this, "UIBehaviour",
+                        "has no direct child named Content; it ignores state changes");
         return;
     }
     if (!_isOpen) InstantHide();
@@ -90,24 +89,14 @@ void UIBehaviour::OnEnable() {
          GetSceneObject().GetComponentsInChildren<UIBehaviour_Component>(true)) {
         components.emplace_back(component);
     }
-    subscribedTo_ = uiSystem;
-    if (UISystem* system = subscribedTo_.Get()) {
-        // A member pointer to the virtual listener dispatches to a subclass's override.
-        system->onStateChanged.Subscribe(
-            engine::Delegate<UIState*>::Bind<&UIBehaviour::OnStateChanged>(this));
-    } else {
-        LogHelper::LogError(
-            "UIBehaviour on " + GetSceneObject().Name() + " has no UISystem to follow", "", 0);
+    // A member pointer to the virtual listener dispatches to a subclass's override.
+    if (!stateChanges_.Join(uiSystem.Get(), &UISystem::onStateChanged,
+                            engine::Delegate<UIState*>::Bind<&UIBehaviour::OnStateChanged>(this))) {
+        SetUpError::Log(*this, "UIBehaviour", "has no UISystem to follow");
     }
 }
 
-void UIBehaviour::OnDisable() {
-    if (UISystem* system = subscribedTo_.Get()) {
-        system->onStateChanged.Unsubscribe(
-            engine::Delegate<UIState*>::Bind<&UIBehaviour::OnStateChanged>(this));
-    }
-    subscribedTo_ = nullptr;
-}
+void UIBehaviour::OnDisable() { stateChanges_.Leave(); }
 
 bool UIBehaviour::Contains(const UIState* state) const {
     for (const engine::Ref<UIState>& entry : activeStates) {

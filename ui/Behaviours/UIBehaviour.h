@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/CallbackList.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
@@ -128,8 +129,9 @@ private:
 
     bool contentSetUp_ = false;
     bool animateablesCollected_ = false;
-    // The machine listened to now, so disabling leaves the same one even if uiSystem changed.
-    engine::Ref<Trelk::Systems::UI::UISystem> subscribedTo_;
+    // The machine's state changes listened to now, so disabling leaves the same machine even if
+    // uiSystem changed.
+    engine::CallbackSubscription<Trelk::Systems::UI::UIState*> stateChanges_;
     // The running transition's tweens and alpha step, ended by the next transition.
     std::vector<engine::TweenHandle> transitionTweens_;
     engine::TaskHandle pendingAlphaStep_;

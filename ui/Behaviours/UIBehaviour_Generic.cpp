@@ -1,10 +1,10 @@
 #include "ui/Behaviours/UIBehaviour_Generic.h"
 
-#include "core/Logging/LogHelper.h"
 #include "engine/Delegate.h"
 #include "engine/World.h"
 #include "ui/StateMachine/UIState.h"
 #include "ui/StateMachine/UISystem.h"
+#include "ui/Utility/SetUpError.h"
 
 using Trelk::Systems::UI::UIState;
 using Trelk::Systems::UI::UISystem;
@@ -28,30 +28,21 @@ engine::Text* FindLabel(const engine::SceneObject& root) {
 
 void UIBehaviour_Generic::OnEnable() {
     UIBehaviour::OnEnable();
-    subscribedPopup_ = _popupEvent;
-    subscribedClose_ = _popupCloseEvent;
-    if (auto* popup = subscribedPopup_.Get()) {
-        popup->AddListener<&UIBehaviour_Generic::ShowPopup>(this);
-    } else {
+    using PopupListener = decltype(popups_)::Listener;
+    if (!popups_.Join(_popupEvent.Get(),
+                      PopupListener::Bind<&UIBehaviour_Generic::ShowPopup>(this))) {
         LogSetUpError("has no popup event to show messages from");
     }
-    if (auto* close = subscribedClose_.Get()) {
-        close->AddListener<&UIBehaviour_Generic::Close>(this);
-    } else {
+    if (!closes_.Join(_popupCloseEvent.Get(),
+                      engine::Delegate<>::Bind<&UIBehaviour_Generic::Close>(this))) {
         LogSetUpError("has no close event");
     }
 }
 
 void UIBehaviour_Generic::OnDisable() {
     UIBehaviour::OnDisable();
-    if (auto* popup = subscribedPopup_.Get()) {
-        popup->RemoveListener<&UIBehaviour_Generic::ShowPopup>(this);
-    }
-    if (auto* close = subscribedClose_.Get()) {
-        close->RemoveListener<&UIBehaviour_Generic::Close>(this);
-    }
-    subscribedPopup_ = nullptr;
-    subscribedClose_ = nullptr;
+    popups_.Leave();
+    closes_.Leave();
 }
 
 void UIBehaviour_Generic::ShowPopup(const std::string& title, const std::string& description,
@@ -132,7 +123,7 @@ void UIBehaviour_Generic::DestroyCreatedButtons() {
 }
 
 void UIBehaviour_Generic::LogSetUpError(const std::string& what) const {
-    LogHelper::LogError("UIBehaviour_Generic on " + GetSceneObject().Name() + " " + what, "", 0);
+    SetUpError::Log(*this, "UIBehaviour_Generic", what);
 }
 
 void UIBehaviour_Generic::VisitFields(engine::FieldVisitor& visitor) {

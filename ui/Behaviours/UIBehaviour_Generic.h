@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Events/EventSubscription.h"
 #include "core/Events/PopupEvent.h"
 #include "core/Events/SimpleEvent.h"
 #include "engine/FieldVisitor.h"
@@ -76,6 +77,9 @@ private:
     std::vector<engine::Ref<engine::Button>> createdButtons;
     // The action of each entry of createdButtons, at the same index.
     std::vector<std::function<void()>> createdActions_;
-    engine::Ref<Trelk::Systems::Core::PopupEvent> subscribedPopup_;
-    engine::Ref<Trelk::Systems::Core::Events::SimpleEvent> subscribedClose_;
+    // The events listened to since enable.
+    Trelk::Systems::Core::Events::EventSubscription<std::string, std::string,
+                                                    std::vector<PopupButton>>
+        popups_;
+    Trelk::Systems::Core::Events::EventSubscription<> closes_;
 };

@@ -17,22 +17,16 @@ UIBehaviour* UIMenuBehaviourFader::GetBehaviour() {
 }
 
 void UIMenuBehaviourFader::OnEnable() {
-    subscribedTo_ = GetBehaviour();
-    if (UIBehaviour* behaviour = subscribedTo_.Get()) {
-        behaviour->onOpen.Subscribe(engine::Delegate<>::Bind<&UIMenuBehaviourFader::OnOpen>(this));
-        behaviour->onClose.Subscribe(
-            engine::Delegate<>::Bind<&UIMenuBehaviourFader::OnClose>(this));
-    }
+    UIBehaviour* behaviour = GetBehaviour();
+    opens_.Join(behaviour, &UIBehaviour::onOpen,
+                engine::Delegate<>::Bind<&UIMenuBehaviourFader::OnOpen>(this));
+    closes_.Join(behaviour, &UIBehaviour::onClose,
+                 engine::Delegate<>::Bind<&UIMenuBehaviourFader::OnClose>(this));
 }
 
 void UIMenuBehaviourFader::OnDisable() {
-    if (UIBehaviour* behaviour = subscribedTo_.Get()) {
-        behaviour->onOpen.Unsubscribe(
-            engine::Delegate<>::Bind<&UIMenuBehaviourFader::OnOpen>(this));
-        behaviour->onClose.Unsubscribe(
-            engine::Delegate<>::Bind<&UIMenuBehaviourFader::OnClose>(this));
-    }
-    subscribedTo_ = nullptr;
+    opens_.Leave();
+    closes_.Leave();
 }
 
 void UIMenuBehaviourFader::OnOpen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CallbackSubscription.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
 #include "ui/Behaviours/UIBehaviour.h"
@@ -48,7 +49,9 @@ protected:
 private:
     // Not serialized.
     engine::Ref<UIBehaviour> cachedBehaviour;
-    engine::Ref<UIBehaviour> subscribedTo_;
+    // The screen's notifications listened to since enable.
+    engine::CallbackSubscription<> opens_;
+    engine::CallbackSubscription<> closes_;
 };
 
 }  // namespace Trelk::Systems::UI

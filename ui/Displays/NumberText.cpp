@@ -174,7 +174,9 @@ std::optional<std::string> NumberText::Format(float value, std::string_view form
 
 std::optional<std::string> NumberText::Composite(std::string_view pattern, float value) {
     std::string text;
-    text.reserve(pattern.size() + 16);
+    // Reserved only for a pattern longer than the string's own small buffer: a shorter one
+    // mostly gives a text that fits that buffer, and reserving would allocate on every change.
+    if (pattern.size() > text.capacity()) text.reserve(pattern.size() + 16);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         const bool doubled = i + 1 < pattern.size() && pattern[i + 1] == c;

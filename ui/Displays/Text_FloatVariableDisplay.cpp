@@ -6,6 +6,9 @@
 #include "core/Logging/LogHelper.h"
 #include "engine/SceneObject.h"
 #include "ui/Displays/NumberText.h"
+#include "ui/Utility/SetUpError.h"
+
+using Trelk::Systems::Core::ReactiveVariables::Variable;
 
 engine::WorldText* Text_FloatVariableDisplay::ThisText() {
     if (engine::WorldText* text = cachedText.Get()) return text;
@@ -15,11 +18,9 @@ engine::WorldText* Text_FloatVariableDisplay::ThisText() {
 
 void Text_FloatVariableDisplay::OnEnable() {
     if (!subscription_.Join(
-            _variable.Get(),
+            _variable.Get(), &Variable::onValueChanged,
             engine::Delegate<>::Bind<&Text_FloatVariableDisplay::UpdateText>(this))) {
-        LogHelper::LogError(
-            "Text_FloatVariableDisplay on " + GetSceneObject().Name() + " has no variable to show",
-            "", 0);
+        SetUpError::Log(*this, "Text_FloatVariableDisplay", "has no variable to show");
     }
 }
 
@@ -47,9 +48,7 @@ void Text_FloatVariableDisplay::UpdateText() {
     if (engine::WorldText* target = ThisText()) {
         target->SetText(std::move(text));
     } else {
-        LogHelper::LogError("Text_FloatVariableDisplay on " + GetSceneObject().Name() +
-                                " has no world-space text to write to",
-                            "", 0);
+        SetUpError::Log(*this, "Text_FloatVariableDisplay", "has no world-space text to write to");
     }
 }
 

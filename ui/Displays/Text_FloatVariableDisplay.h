@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/ReactiveVariables/Variables.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
 #include "engine/ui/WorldText.h"
-#include "ui/Displays/VariableSubscription.h"
 
 /// Shows a float variable on the world-space text of its own object, rewritten on every change
 /// notification of the variable while enabled. Enabling does not write: the text keeps what the
@@ -38,5 +38,5 @@ private:
     void UpdateText();
 
     engine::Ref<engine::WorldText> cachedText;
-    VariableSubscription subscription_;
+    engine::CallbackSubscription<> subscription_;
 };

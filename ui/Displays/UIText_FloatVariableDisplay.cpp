@@ -3,17 +3,17 @@
 #include <string>
 #include <utility>
 
-#include "core/Logging/LogHelper.h"
 #include "engine/SceneObject.h"
 #include "ui/Displays/NumberText.h"
+#include "ui/Utility/SetUpError.h"
+
+using Trelk::Systems::Core::ReactiveVariables::Variable;
 
 void UIText_FloatVariableDisplay::OnEnable() {
     if (!subscription_.Join(
-            _variable.Get(),
+            _variable.Get(), &Variable::onValueChanged,
             engine::Delegate<>::Bind<&UIText_FloatVariableDisplay::UpdateText>(this))) {
-        LogHelper::LogError("UIText_FloatVariableDisplay on " + GetSceneObject().Name() +
-                                " has no variable to show",
-                            "", 0);
+        SetUpError::Log(*this, "UIText_FloatVariableDisplay", "has no variable to show");
     }
 }
 
@@ -27,9 +27,7 @@ void UIText_FloatVariableDisplay::UpdateText() {
     const std::string number = NumberText::General(variable->Value());
     engine::Text* target = ThisText();
     if (target == nullptr) {
-        LogHelper::LogError("UIText_FloatVariableDisplay on " + GetSceneObject().Name() +
-                                " has no UI text to write to",
-                            "", 0);
+        SetUpError::Log(*this, "UIText_FloatVariableDisplay", "has no UI text to write to");
         return;
     }
     if (_context.empty()) {

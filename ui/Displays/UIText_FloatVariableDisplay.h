@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/ReactiveVariables/Variables.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
-#include "ui/Displays/VariableSubscription.h"
 #include "ui/UIElements/TextElement.h"
 
 /// Shows a float variable on the UI text of its own object as `_context`, one space and the
@@ -32,5 +32,5 @@ protected:
 private:
     void UpdateText();
 
-    VariableSubscription subscription_;
+    engine::CallbackSubscription<> subscription_;
 };

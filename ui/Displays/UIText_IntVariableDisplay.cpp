@@ -3,17 +3,17 @@
 #include <string>
 #include <utility>
 
-#include "core/Logging/LogHelper.h"
 #include "engine/SceneObject.h"
 #include "ui/Displays/NumberText.h"
+#include "ui/Utility/SetUpError.h"
+
+using Trelk::Systems::Core::ReactiveVariables::Variable;
 
 void UIText_IntVariableDisplay::OnEnable() {
     if (!subscription_.Join(
-            _variable.Get(),
+            _variable.Get(), &Variable::onValueChanged,
             engine::Delegate<>::Bind<&UIText_IntVariableDisplay::UpdateText>(this))) {
-        LogHelper::LogError(
-            "UIText_IntVariableDisplay on " + GetSceneObject().Name() + " has no variable to show",
-            "", 0);
+        SetUpError::Log(*this, "UIText_IntVariableDisplay", "has no variable to show");
         return;
     }
     UpdateText();
@@ -28,9 +28,7 @@ void UIText_IntVariableDisplay::UpdateText() {
     if (variable == nullptr) return;  // reported at enable
     engine::Text* target = ThisText();
     if (target == nullptr) {
-        LogHelper::LogError("UIText_IntVariableDisplay on " + GetSceneObject().Name() +
-                                " has no UI text to write to",
-                            "", 0);
+        SetUpError::Log(*this, "UIText_IntVariableDisplay", "has no UI text to write to");
         return;
     }
     // One string per update: sized once, then filled.

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/ReactiveVariables/Variables.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
 #include "engine/ui/TweenAnimation.h"
-#include "ui/Displays/VariableSubscription.h"
 #include "ui/UIElements/TextElement.h"
 
 /// Shows an int variable on the UI text of its own object as `_context` directly followed by
@@ -38,5 +38,5 @@ protected:
 private:
     void UpdateText();
 
-    VariableSubscription subscription_;
+    engine::CallbackSubscription<> subscription_;
 };

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
+#include "ui/Utility/SetUpError.h"
 
 namespace Trelk::UI::Message {
 
@@ -25,8 +26,7 @@ void Message::ShowMessage(const std::string& text, float movingTime) {
     // Checked before copying: a copy that cannot show the text would stay on screen for good.
     const engine::RectTransform* prefab = textPrefab.Get();
     if (prefab == nullptr) {
-        LogHelper::LogError("Message on " + GetSceneObject().Name() + " has no text template", "",
-                            0);
+        SetUpError::Log(*this, "Message", "has no text template");
         return;
     }
     if (prefab->GetSceneObject().GetComponent<engine::Text>() == nullptr) {

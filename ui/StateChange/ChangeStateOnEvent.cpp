@@ -1,47 +1,26 @@
 #include "ui/StateChange/ChangeStateOnEvent.h"
 
 #include <cmath>
-#include <string>
 
-#include "core/Logging/LogHelper.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-
-using Trelk::Systems::Core::Events::SimpleEvent;
-
-namespace {
-
-void ReportSetUpError(const ChangeStateOnEvent& component, const std::string& what) {
-    LogHelper::LogError(
-        "ChangeStateOnEvent on " + component.GetSceneObject().Name() + " has no " + what, "", 0);
-}
-
-}  // namespace
+#include "ui/Utility/SetUpError.h"
 
 void ChangeStateOnEvent::OnEnable() {
-    listenedEvent_ = _event;
-    listenedCancelEvent_ = _cancelEvent;
-    if (SimpleEvent* event = listenedEvent_.Get()) {
-        event->AddListener<&ChangeStateOnEvent::ScheduleStateChange>(this);
-    } else {
-        ReportSetUpError(*this, "event");
+    if (!event_.Join(_event.Get(),
+                     engine::Delegate<>::Bind<&ChangeStateOnEvent::ScheduleStateChange>(this))) {
+        SetUpError::Log(*this, "ChangeStateOnEvent", "has no event");
     }
-    if (SimpleEvent* cancel = listenedCancelEvent_.Get()) {
-        cancel->AddListener<&ChangeStateOnEvent::CancelStateChange>(this);
-    } else {
-        ReportSetUpError(*this, "cancel event");
+    if (!cancelEvent_.Join(
+            _cancelEvent.Get(),
+            engine::Delegate<>::Bind<&ChangeStateOnEvent::CancelStateChange>(this))) {
+        SetUpError::Log(*this, "ChangeStateOnEvent", "has no cancel event");
     }
 }
 
 void ChangeStateOnEvent::OnDisable() {
-    if (SimpleEvent* event = listenedEvent_.Get()) {
-        event->RemoveListener<&ChangeStateOnEvent::ScheduleStateChange>(this);
-    }
-    if (SimpleEvent* cancel = listenedCancelEvent_.Get()) {
-        cancel->RemoveListener<&ChangeStateOnEvent::CancelStateChange>(this);
-    }
-    listenedEvent_ = nullptr;
-    listenedCancelEvent_ = nullptr;
+    event_.Leave();
+    cancelEvent_.Leave();
 }
 
 void ChangeStateOnEvent::ScheduleStateChange() {
@@ -61,7 +40,7 @@ void ChangeStateOnEvent::SelectState() {
     if (Trelk::Systems::UI::UIState* state = _state.Get()) {
         state->Select();
     } else {
-        ReportSetUpError(*this, "state to select");
+        SetUpError::Log(*this, "ChangeStateOnEvent", "has no state to select");
     }
 }
 

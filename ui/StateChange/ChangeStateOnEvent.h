@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Events/EventSubscription.h"
 #include "core/Events/SimpleEvent.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
@@ -48,6 +49,6 @@ private:
     // The call scheduled last; the empty handle before the first one. Not serialized.
     engine::TaskHandle pendingCall;
     // The events the listeners were added to at enable.
-    engine::Ref<Trelk::Systems::Core::Events::SimpleEvent> listenedEvent_;
-    engine::Ref<Trelk::Systems::Core::Events::SimpleEvent> listenedCancelEvent_;
+    Trelk::Systems::Core::Events::EventSubscription<> event_;
+    Trelk::Systems::Core::Events::EventSubscription<> cancelEvent_;
 };

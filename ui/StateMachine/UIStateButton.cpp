@@ -1,7 +1,7 @@
 #include "ui/StateMachine/UIStateButton.h"
 
-#include "core/Logging/LogHelper.h"
 #include "ui/StateMachine/UIState.h"
+#include "ui/Utility/SetUpError.h"
 
 namespace Trelk::Systems::UI {
 
@@ -10,8 +10,7 @@ void UIStateButton::OnClick() {
     if (UIState* state = _state.Get()) {
         state->Select();
     } else {
-        LogHelper::LogError(
-            "UIStateButton on " + GetSceneObject().Name() + " has no state to select", "", 0);
+        SetUpError::Log(*this, "UIStateButton", "has no state to select");
     }
 }
 

@@ -8,14 +8,6 @@
 
 namespace Trelk::Systems::UI {
 
-namespace {
-
-engine::Delegate<UISubState*> ChangeListener(UISubState* self) {
-    return engine::Delegate<UISubState*>::Bind<&UISubState::OnSubStateChanged>(self);
-}
-
-}  // namespace
-
 void UISubState::Register(UISubBehaviour& behaviour) {
     for (const SubBehaviourEntry& entry : subBehaviours) {
         if (entry.behaviour.Get() == &behaviour) return;
@@ -57,17 +49,12 @@ int32_t UISubState::FirstActiveIndex() const {
 
 void UISubState::OnEnable() {
     // A sub-state without a machine is a set-up error of the scene; it then follows nothing.
-    subscribedTo_ = _system;
-    if (UISystem* system = subscribedTo_.Get())
-        system->onSubStateChanged.Subscribe(ChangeListener(this));
+    subStateChanges_.Join(
+        _system.Get(), &UISystem::onSubStateChanged,
+        engine::Delegate<UISubState*>::Bind<&UISubState::OnSubStateChanged>(this));
 }
 
-void UISubState::OnDisable() {
-    if (UISystem* system = subscribedTo_.Get()) {
-        system->onSubStateChanged.Unsubscribe(ChangeListener(this));
-    }
-    subscribedTo_ = nullptr;
-}
+void UISubState::OnDisable() { subStateChanges_.Leave(); }
 
 void UISubState::VisitFields(engine::FieldVisitor& visitor) {
     engine::Asset::VisitFields(visitor);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
 
@@ -61,7 +62,8 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Ref<UISystem> subscribedTo_;
+    // The sub-state changes of the machine followed since enable.
+    engine::CallbackSubscription<UISubState*> subStateChanges_;
 };
 
 }  // namespace Trelk::Systems::UI

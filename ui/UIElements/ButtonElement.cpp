@@ -11,18 +11,11 @@ engine::Button* ButtonElement::ThisButton() {
 }
 
 void ButtonElement::OnEnable() {
-    subscribedTo_ = ThisButton();
     // A member pointer to the virtual OnClick dispatches to the subclass's override.
-    if (engine::Button* button = subscribedTo_.Get()) {
-        button->onClick.Subscribe(engine::Delegate<>::Bind<&ButtonElement::OnClick>(this));
-    }
+    clicks_.Join(ThisButton(), &engine::Button::onClick,
+                 engine::Delegate<>::Bind<&ButtonElement::OnClick>(this));
 }
 
-void ButtonElement::OnDisable() {
-    if (engine::Button* button = subscribedTo_.Get()) {
-        button->onClick.Unsubscribe(engine::Delegate<>::Bind<&ButtonElement::OnClick>(this));
-    }
-    subscribedTo_ = nullptr;
-}
+void ButtonElement::OnDisable() { clicks_.Leave(); }
 
 }  // namespace Trelk::Systems::Core::UIElements

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CallbackSubscription.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -29,9 +30,9 @@ protected:
 
 private:
     engine::Ref<engine::Button> cachedButton;
-    // The button whose clicks reach OnClick now; the element leaves the same one at disable,
+    // The clicks of the button found at enable; the element leaves the same one at disable,
     // even if the lookup would find another by then.
-    engine::Ref<engine::Button> subscribedTo_;
+    engine::CallbackSubscription<> clicks_;
 };
 
 }  // namespace Trelk::Systems::Core::UIElements

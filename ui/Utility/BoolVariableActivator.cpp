@@ -1,49 +1,45 @@
 #include "ui/Utility/BoolVariableActivator.h"
 
-#include "core/Logging/LogHelper.h"
 #include "engine/Delegate.h"
 #include "engine/World.h"
 #include "ui/Behaviours/UIBehaviour.h"
 #include "ui/StateMachine/UIState.h"
+#include "ui/Utility/SetUpError.h"
 
 namespace Trelk::Systems::Utility {
 
 void BoolVariableActivator::OnEnable() {
-    subscribedTo_ = _variable;
-    if (subscribedTo_.Get() == nullptr) {
-        LogHelper::LogError(
-            "BoolVariableActivator on " + GetSceneObject().Name() + " has no variable to follow",
-            "", 0);
+    Core::ReactiveVariables::BoolVariable* variable = _variable.Get();
+    if (variable == nullptr) {
+        SetUpError::Log(*this, "BoolVariableActivator", "has no variable to follow");
         return;
     }
-    ApplyValue();
-    // Applying may deactivate this very object, which disables the activator and clears the
-    // subscription it has not made yet: subscribe only while still enabled.
+    Apply(*variable);
+    // Applying may deactivate this very object, which disables the activator: subscribe only
+    // while still enabled.
     if (!IsActiveAndEnabled()) return;
-    if (auto* variable = subscribedTo_.Get()) {
-        variable->onValueChanged.Subscribe(
-            engine::Delegate<>::Bind<&BoolVariableActivator::ApplyValue>(this));
-    }
+    changes_.Join(variable, &Core::ReactiveVariables::Variable::onValueChanged,
+                  engine::Delegate<>::Bind<&BoolVariableActivator::ApplyValue>(this));
 }
 
-void BoolVariableActivator::OnDisable() {
-    if (auto* variable = subscribedTo_.Get()) {
-        variable->onValueChanged.Unsubscribe(
-            engine::Delegate<>::Bind<&BoolVariableActivator::ApplyValue>(this));
-    }
-    subscribedTo_ = nullptr;
-}
+void BoolVariableActivator::OnDisable() { changes_.Leave(); }
 
 void BoolVariableActivator::ApplyValue() {
-    const auto* variable = subscribedTo_.Get();
-    if (variable == nullptr) return;
+    // Only the variable joined at enable counts; a raise that began before this activator was
+    // disabled still calls it, and then finds nothing to follow.
+    if (engine::Object* joined = changes_.Owner()) {
+        Apply(*static_cast<const Core::ReactiveVariables::BoolVariable*>(joined));
+    }
+}
+
+void BoolVariableActivator::Apply(const Core::ReactiveVariables::BoolVariable& variable) {
     // The value is read anew for every entry: activating an object may run code that
     // assigns the variable.
     for (const engine::Ref<engine::SceneObject>& entry : _activeObjects) {
-        if (engine::SceneObject* object = entry.Get()) object->SetActive(variable->Value());
+        if (engine::SceneObject* object = entry.Get()) object->SetActive(variable.Value());
     }
     for (const engine::Ref<engine::SceneObject>& entry : _inactiveObjects) {
-        if (engine::SceneObject* object = entry.Get()) object->SetActive(!variable->Value());
+        if (engine::SceneObject* object = entry.Get()) object->SetActive(!variable.Value());
     }
     ReselectStateDelayed();
 }
@@ -59,9 +55,8 @@ void BoolVariableActivator::ReselectState() {
     // Inactive objects count too: the activator may have hidden its own branch of the screen.
     UIBehaviour* behaviour = GetSceneObject().GetComponentInParent<UIBehaviour>(true);
     if (behaviour == nullptr) {
-        LogHelper::LogError("BoolVariableActivator on " + GetSceneObject().Name() +
-                                " has no screen above it whose state it could select again",
-                            "", 0);
+        SetUpError::Log(*this, "BoolVariableActivator",
+                        "has no screen above it whose state it could select again");
         return;
     }
     // A closed screen has no state of its own to select again.

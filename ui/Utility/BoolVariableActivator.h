@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ReactiveVariables/Variables.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
@@ -46,12 +47,15 @@ protected:
     void OnDisable() override;
 
 private:
+    // Applies the value of the variable joined at enable, if still joined.
     void ApplyValue();
+    void Apply(const Core::ReactiveVariables::BoolVariable& variable);
     void ReselectStateDelayed();
     void ReselectState();
 
-    // The variable listened to now, left at disable even if _variable changed in between.
-    engine::Ref<Core::ReactiveVariables::BoolVariable> subscribedTo_;
+    // The changes of the variable followed now (a BoolVariable), left at disable even if
+    // _variable changed in between.
+    engine::CallbackSubscription<> changes_;
 };
 
 }  // namespace Trelk::Systems::Utility
