@@ -53,10 +53,13 @@ std::vector<HitterComponent*> MakeComponents(engine::World& world, const benchma
     return out;
 }
 
-/// As TimeRaises, for component listeners.
-template <class Raise>
-void TimeObjectRaises(benchmark::State& state, const std::vector<HitterComponent*>& listeners,
-                      Raise&& raise) {
+uint64_t HitsOf(const Hitter& h) { return h.hits; }
+uint64_t HitsOf(const HitterComponent* h) { return h->hits; }
+
+/// Times `raise` once per iteration, reports the allocations per raise and checks that every
+/// subscriber (Hitters, or HitterComponents by pointer) ran once per raise.
+template <class Subscribers, class Raise>
+void TimeRaises(benchmark::State& state, const Subscribers& subscribers, Raise&& raise) {
     const uint64_t before = AllocationCount();
     for (auto _ : state) {
         raise();
@@ -65,9 +68,9 @@ void TimeObjectRaises(benchmark::State& state, const std::vector<HitterComponent
     const uint64_t allocations = AllocationCount() - before;
     state.counters["allocs_per_raise"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    for (const HitterComponent* h : listeners) {
-        if (h->hits != static_cast<uint64_t>(state.iterations())) {
-            state.SkipWithError("a listener did not run once per raise");
+    for (const auto& subscriber : subscribers) {
+        if (HitsOf(subscriber) != static_cast<uint64_t>(state.iterations())) {
+            state.SkipWithError("a subscriber did not run once per raise");
             return;
         }
     }
@@ -80,7 +83,7 @@ void BM_ObjectListeners_CallbackList(benchmark::State& state) {
     for (HitterComponent* h : listeners) {
         list.Subscribe(Delegate<>::Bind<&HitterComponent::Hit>(h));
     }
-    TimeObjectRaises(state, listeners, [&] { list.Raise(); });
+    TimeRaises(state, listeners, [&] { list.Raise(); });
 }
 
 void BM_ObjectListeners_SimpleEvent(benchmark::State& state) {
@@ -89,7 +92,7 @@ void BM_ObjectListeners_SimpleEvent(benchmark::State& state) {
     auto& event = world.CreateAsset<events::SimpleEvent>("bench event");
     world.LoadAssets();
     for (HitterComponent* h : listeners) event.AddListener<&HitterComponent::Hit>(h);
-    TimeObjectRaises(state, listeners, [&] { event.Invoke(); });
+    TimeRaises(state, listeners, [&] { event.Invoke(); });
 }
 
 void BM_ObjectListeners_IntVariable(benchmark::State& state) {
@@ -101,7 +104,7 @@ void BM_ObjectListeners_IntVariable(benchmark::State& state) {
         variable.onValueChanged.Subscribe(Delegate<>::Bind<&HitterComponent::Hit>(h));
     }
     int32_t value = 0;
-    TimeObjectRaises(state, listeners, [&] {
+    TimeRaises(state, listeners, [&] {
         value ^= 1;
         variable.SetValue(value);
     });
@@ -110,7 +113,7 @@ void BM_ObjectListeners_IntVariable(benchmark::State& state) {
 void BM_ObjectListeners_PlainLoop(benchmark::State& state) {
     engine::World world;
     const auto listeners = MakeComponents(world, state);
-    TimeObjectRaises(state, listeners, [&] {
+    TimeRaises(state, listeners, [&] {
         for (HitterComponent* h : listeners) h->Hit();
     });
 }
@@ -125,7 +128,7 @@ void BM_ObjectListeners_WeakPtrLoop(benchmark::State& state) {
         owners.emplace_back(std::make_shared<char>(), h);
         weak.push_back(owners.back());
     }
-    TimeObjectRaises(state, listeners, [&] {
+    TimeRaises(state, listeners, [&] {
         for (const auto& w : weak) {
             if (auto h = w.lock()) h->Hit();
         }
@@ -134,26 +137,6 @@ void BM_ObjectListeners_WeakPtrLoop(benchmark::State& state) {
 
 std::vector<Hitter> MakeHitters(const benchmark::State& state) {
     return std::vector<Hitter>(static_cast<std::size_t>(state.range(0)));
-}
-
-/// Times `raise` once per iteration, reports the allocations per raise and checks that every
-/// subscriber ran once per raise.
-template <class Raise>
-void TimeRaises(benchmark::State& state, const std::vector<Hitter>& hitters, Raise&& raise) {
-    const uint64_t before = AllocationCount();
-    for (auto _ : state) {
-        raise();
-        benchmark::ClobberMemory();
-    }
-    const uint64_t allocations = AllocationCount() - before;
-    state.counters["allocs_per_raise"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    for (const Hitter& h : hitters) {
-        if (h.hits != static_cast<uint64_t>(state.iterations())) {
-            state.SkipWithError("a subscriber did not run once per raise");
-            return;
-        }
-    }
 }
 
 void BM_CallbackList_Member(benchmark::State& state) {

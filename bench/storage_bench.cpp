@@ -20,7 +20,6 @@ namespace {
 using Trelk::Systems::Core::ReactiveVariables::FloatVariable;
 using Trelk::Systems::Core::ReactiveVariables::IntVariable;
 using Trelk::Systems::Core::ReactiveVariables::Vector2Variable;
-using Trelk::Systems::Storage::FileSteps;
 using Trelk::Systems::Storage::PosixFileSteps;
 using Trelk::Systems::Storage::StorageSystem;
 using trelk_mordan::Scripts::Systems::UpgradeSystem::IntUpgradeSystem;
@@ -33,23 +32,10 @@ public:
 };
 
 // The real file calls without the two flushes to the device.
-class NoFlushSteps final : public FileSteps {
+class NoFlushSteps final : public PosixFileSteps {
 public:
-    int CreateExclusive(int f, const std::string& n) override { return real.CreateExclusive(f, n); }
-    ssize_t Write(int fd, const void* d, std::size_t n) override { return real.Write(fd, d, n); }
     int Sync(int) override { return 0; }
-    int Close(int fd) override { return real.Close(fd); }
-    int Rename(int f, const std::string& a, const std::string& b) override {
-        return real.Rename(f, a, b);
-    }
-    int RenameNoReplace(int f, const std::string& a, const std::string& b) override {
-        return real.RenameNoReplace(f, a, b);
-    }
     int SyncFolder(int) override { return 0; }
-    int Remove(int f, const std::string& n) override { return real.Remove(f, n); }
-
-private:
-    PosixFileSteps& real = PosixFileSteps::Instance();
 };
 
 // A World holding a storage system over a mix of 1,000 variables, saving into a fresh folder.

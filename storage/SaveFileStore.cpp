@@ -20,38 +20,39 @@ bool SaveFileStore::FileExists(std::string_view name) const {
 }
 
 EntryKind SaveFileStore::KindOf(std::string_view name) const {
-    try {
-        return FolderEntry(folder_(), name).Kind();
-    } catch (const std::system_error& e) {
-        if (e.code() == std::errc::no_such_file_or_directory) return EntryKind::Missing;
-        throw;
-    }
+    const std::optional<FolderEntry> entry = Open(name);
+    return entry ? entry->Kind() : EntryKind::Missing;
 }
 
 std::string SaveFileStore::ReadText(std::string_view name) const {
-    return ReadWholeFile(FolderEntry(folder_(), name));
+    return ReadText(FolderEntry(folder_(), name));
 }
 
 ReplaceResult SaveFileStore::WriteText(std::string_view name, std::string_view text) const {
     return ReplaceFileAtomically(FolderEntry(folder_(), name), text, *steps_);
 }
 
-std::vector<StaleTemporary> SaveFileStore::RemoveStaleTemporaries(std::string_view name) const {
+std::optional<FolderEntry> SaveFileStore::Open(std::string_view name) const {
     try {
-        return Storage::RemoveStaleTemporaries(FolderEntry(folder_(), name));
+        return std::optional<FolderEntry>(std::in_place, folder_(), name);
     } catch (const std::system_error& e) {
-        // No folder to hold the save yet: nothing was left in it either.
-        if (e.code() == std::errc::no_such_file_or_directory) return {};
+        if (e.code() == std::errc::no_such_file_or_directory) return std::nullopt;
         throw;
     }
 }
 
-std::string SaveFileStore::MoveAside(std::string_view name) const {
-    return Storage::MoveAside(FolderEntry(folder_(), name), ".unreadable", *steps_);
+std::string SaveFileStore::ReadText(const FolderEntry& entry) const { return ReadWholeFile(entry); }
+
+std::vector<StaleTemporary> SaveFileStore::RemoveStaleTemporaries(const FolderEntry& entry) const {
+    return Storage::RemoveStaleTemporaries(entry);
 }
 
-std::string SaveFileStore::KeepCopy(std::string_view name, std::string_view text) const {
-    return CopyAside(FolderEntry(folder_(), name), ".damaged", text, *steps_);
+std::string SaveFileStore::MoveAside(const FolderEntry& entry) const {
+    return Storage::MoveAside(entry, ".unreadable", *steps_);
+}
+
+std::string SaveFileStore::KeepCopy(const FolderEntry& entry, std::string_view text) const {
+    return CopyAside(entry, ".damaged", text, *steps_);
 }
 
 }  // namespace Trelk::Systems::Storage

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,14 +34,22 @@ public:
     /// Replaces the file with the text (UTF-8, no byte-order mark); see ReplaceResult for what
     /// a failure leaves behind.
     ReplaceResult WriteText(std::string_view name, std::string_view text) const;
-    /// Removes the temporary files crashes left beside the file and reports each.
-    std::vector<StaleTemporary> RemoveStaleTemporaries(std::string_view name) const;
-    /// Renames whatever has the name aside (name + ".unreadable", then ".unreadable.1", ... so
-    /// no earlier one is overwritten). Returns the new name; throws std::exception on failure.
-    std::string MoveAside(std::string_view name) const;
-    /// Keeps a copy of `text`, the file's contents as read, beside it (name + ".damaged", then
-    /// ".damaged.1", ...). Returns the copy's name; throws std::exception on failure.
-    std::string KeepCopy(std::string_view name, std::string_view text) const;
+
+    /// The name's entry with its folder open, for several operations in a row on one folder
+    /// opened once; empty when a folder on its way is missing. Throws as FolderEntry does
+    /// otherwise (std::invalid_argument for a refused name, std::system_error).
+    std::optional<FolderEntry> Open(std::string_view name) const;
+    /// The whole file as text; throws std::system_error when it cannot be read.
+    std::string ReadText(const FolderEntry& entry) const;
+    /// Removes the temporary files crashes left beside the entry and reports each.
+    std::vector<StaleTemporary> RemoveStaleTemporaries(const FolderEntry& entry) const;
+    /// Renames whatever stands under the entry aside (its name + ".unreadable", then
+    /// ".unreadable.1", ... so no earlier one is overwritten). Returns the new name; throws
+    /// std::exception on failure.
+    std::string MoveAside(const FolderEntry& entry) const;
+    /// Keeps a copy of `text`, the file's contents as read, beside it (its name + ".damaged",
+    /// then ".damaged.1", ...). Returns the copy's name; throws std::exception on failure.
+    std::string KeepCopy(const FolderEntry& entry, std::string_view text) const;
 
     void SetFileSteps(FileSteps& steps) { steps_ = &steps; }
 

@@ -1,6 +1,7 @@
 #include "storage/StorageSystem.h"
 
 #include <exception>
+#include <optional>
 
 #include "core/Logging/ActionExtensions.h"
 #include "core/Logging/LogHelper.h"
@@ -52,7 +53,13 @@ void StorageSystem::Initialize() {
 }
 
 void StorageSystem::Load() {
-    for (const StaleTemporary& stale : _storageUtility.RemoveStaleTemporaries(fileName)) {
+    // One open of the folder serves every step below, so each reaches the same folder.
+    const std::optional<FolderEntry> entry = _storageUtility.Open(fileName);
+    if (!entry) {
+        LogHelper::Log("File does not exist", "", 0);  // no folder yet: no file, nothing stale
+        return;
+    }
+    for (const StaleTemporary& stale : _storageUtility.RemoveStaleTemporaries(*entry)) {
         if (stale.error.empty()) {
             LogError("Removed " + stale.name + ", an unfinished save left by an interrupted run");
         } else {
@@ -60,17 +67,18 @@ void StorageSystem::Load() {
                      ", an unfinished save left by an interrupted run: " + stale.error);
         }
     }
-    const EntryKind kind = _storageUtility.KindOf(fileName);
+    const EntryKind kind = entry->Kind();
     if (kind == EntryKind::Missing) {
         LogHelper::Log("File does not exist", "", 0);
         return;
     }
     if (kind != EntryKind::File) {
         // Every save would fail while it stands there, or write through it.
-        MoveAsideIfPresent(fileName + ", which is " + Describe(kind) + " and not a save file,");
+        MoveAsideIfPresent(*entry,
+                           fileName + ", which is " + Describe(kind) + " and not a save file,");
         return;
     }
-    const std::string text = _storageUtility.ReadText(fileName);
+    const std::string text = _storageUtility.ReadText(*entry);
     StoredGameData::ApplyResult result;
     try {
         result = _gameData.Apply(text);
@@ -81,12 +89,12 @@ void StorageSystem::Load() {
         result = StoredGameData::ApplyResult::Unreadable;
     }
     if (result == StoredGameData::ApplyResult::Unreadable) {
-        MoveAsideIfPresent("the unreadable " + fileName);
+        MoveAsideIfPresent(*entry, "the unreadable " + fileName);
     } else if (result == StoredGameData::ApplyResult::PartlyApplied) {
         // The next save writes the variables' values over what could not be read; the copy
         // holds the bytes as they were read, whatever a listener saved meanwhile.
         try {
-            const std::string copy = _storageUtility.KeepCopy(fileName, text);
+            const std::string copy = _storageUtility.KeepCopy(*entry, text);
             LogError("Some entries of " + fileName + " could not be read; kept a copy of it as " +
                      copy);
         } catch (const std::exception& e) {
@@ -97,14 +105,24 @@ void StorageSystem::Load() {
 }
 
 void StorageSystem::MoveAsideIfPresent(const std::string& what) {
+    try {
+        if (const std::optional<FolderEntry> entry = _storageUtility.Open(fileName)) {
+            MoveAsideIfPresent(*entry, what);
+        }
+    } catch (const std::exception&) {
+        // A refused name or an unreachable folder: there is nothing of ours to keep.
+    }
+}
+
+void StorageSystem::MoveAsideIfPresent(const FolderEntry& entry, const std::string& what) {
     // The next save would replace whatever stands there; keep it for recovery.
     try {
-        if (_storageUtility.KindOf(fileName) == EntryKind::Missing) return;
+        if (entry.Kind() == EntryKind::Missing) return;
     } catch (const std::exception&) {
-        return;  // a refused name or an unreachable folder: there is nothing of ours to keep
+        return;  // the folder cannot be looked into: there is nothing of ours to keep
     }
     try {
-        const std::string aside = _storageUtility.MoveAside(fileName);
+        const std::string aside = _storageUtility.MoveAside(entry);
         LogError("Kept " + what + " aside as " + aside);
     } catch (const std::exception& e) {
         LogError("Could not keep " + what + " aside: " + e.what());

@@ -49,6 +49,8 @@ protected:
 private:
     // Renames whatever has the file's name aside and logs it; `what` names it in the line.
     void MoveAsideIfPresent(const std::string& what);
+    // As above, in the folder `entry` holds open.
+    void MoveAsideIfPresent(const FolderEntry& entry, const std::string& what);
 
     SaveFileStore _storageUtility;
 };

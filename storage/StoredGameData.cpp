@@ -1,15 +1,16 @@
 #include "storage/StoredGameData.h"
 
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 
+#include "core/Extensions/StringExtensions.h"
 #include "core/Logging/ActionExtensions.h"
 #include "core/Logging/LogHelper.h"
 #include "core/ReactiveVariables/UpgradeSystem.h"
 #include "engine/JsonForm.h"
 #include "engine/World.h"
 #include "storage/Json/JsonCodec.h"
+#include "storage/Json/Utf8.h"
 
 namespace Trelk::Systems::Storage {
 
@@ -24,63 +25,6 @@ void EngineLog(const std::string& line) {
     } else {
         engine::StderrLogSink().Write(engine::LogSeverity::Info, line);
     }
-}
-
-bool IsIntegerSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// A level index as saved: decimal digits with an optional sign and surrounding white space.
-// Anything else, or a value outside 32 bits, is no level.
-std::optional<int32_t> ParseLevelIndex(std::string_view text) {
-    while (!text.empty() && IsIntegerSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsIntegerSpace(text.back())) text.remove_suffix(1);
-    bool plus = false;
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        plus = true;
-    }
-    // One sign at most: "+-5" and "++5" are not numbers.
-    if (text.empty() || text.front() == '+' || (plus && text.front() == '-')) return {};
-    int32_t value = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return {};
-    return value;
-}
-
-// Whether the text is well-formed UTF-8: the reader turns every ill-formed sequence into
-// U+FFFD, so the bytes it held would not be saved again. The save file is written as ASCII,
-// which passes at the first loop's speed.
-bool IsUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size) {
-        if (bytes[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        const unsigned char lead = bytes[i];
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;   // no overlong forms
-            if (lead == 0xED) high = 0x9F;  // no surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;   // no overlong forms
-            if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-        } else {
-            return false;
-        }
-        if (size - i < length || bytes[i + 1] < low || bytes[i + 1] > high) return false;
-        for (std::size_t k = 2; k < length; ++k) {
-            if (bytes[i + k] < 0x80 || bytes[i + k] > 0xBF) return false;
-        }
-        i += length;
-    }
-    return true;
 }
 
 }  // namespace
@@ -118,6 +62,8 @@ StoredGameData::ApplyResult StoredGameData::Apply(std::string_view text) {
     }
     const JsonMap& entries = root.AsMap();
     bool rejected = false;
+    // The reader turns every ill-formed sequence into U+FFFD, so the bytes it held would not be
+    // saved again.
     if (!IsUtf8(text)) {
         LogHelper::LogError("Saved text holds bytes that are not UTF-8; they were read as U+FFFD",
                             "", 0);
@@ -139,7 +85,9 @@ StoredGameData::ApplyResult StoredGameData::Apply(std::string_view text) {
             const std::string valueText =
                 entry->IsText() ? entry->AsText() : JsonCodec::Serialize(*entry);
             if (auto* upgrade = dynamic_cast<UpgradeSystem<>*>(variable)) {
-                const std::optional<int32_t> level = ParseLevelIndex(valueText);
+                // Decimal digits, an optional sign, surrounding white space; nothing else, and
+                // nothing outside 32 bits, is a level.
+                const std::optional<int32_t> level = StringExtensions::ToNullableInt(valueText);
                 if (!level) {
                     LogHelper::LogError(
                         "Saved entry " + variable->Name() + " is not a level index; set to 0", "",

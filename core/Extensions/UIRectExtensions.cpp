@@ -1,6 +1,19 @@
 #include "core/Extensions/UIRectExtensions.h"
 
+#include <optional>
+
+#include "core/Extensions/EnumExtensions.h"
 #include "engine/ui/RectTransform.h"
+
+namespace {
+
+// The point of a rectangle that the preset numbered `cell` (0 to 8) names: anchor and pivot
+// presets share these nine, in three rows from the top, each from left to right.
+engine::Vector2 GridPoint(int cell) {
+    return {0.5f * static_cast<float>(cell % 3), 1.0f - 0.5f * static_cast<float>(cell / 3)};
+}
+
+}  // namespace
 
 void UIRectExtensions::SetAnchor(engine::RectTransform& rect, AnchorLayout layout, int xOffset,
                                  int yOffset) {
@@ -9,36 +22,12 @@ void UIRectExtensions::SetAnchor(engine::RectTransform& rect, AnchorLayout layou
         rect.SetAnchorMin(min);
         rect.SetAnchorMax(max);
     };
+    const int cell = static_cast<int>(layout);
+    if (cell >= 0 && cell <= static_cast<int>(AnchorLayout::BottomRight)) {
+        set(GridPoint(cell), GridPoint(cell));
+        return;
+    }
     switch (layout) {
-        case AnchorLayout::TopLeft:
-            set({0.0f, 1.0f}, {0.0f, 1.0f});
-            break;
-        case AnchorLayout::TopCenter:
-            set({0.5f, 1.0f}, {0.5f, 1.0f});
-            break;
-        case AnchorLayout::TopRight:
-            set({1.0f, 1.0f}, {1.0f, 1.0f});
-            break;
-        case AnchorLayout::MiddleLeft:
-            set({0.0f, 0.5f}, {0.0f, 0.5f});
-            break;
-        case AnchorLayout::MiddleCenter:
-            set({0.5f, 0.5f}, {0.5f, 0.5f});
-            break;
-        case AnchorLayout::MiddleRight:
-            set({1.0f, 0.5f}, {1.0f, 0.5f});
-            break;
-        case AnchorLayout::BottomLeft:
-            set({0.0f, 0.0f}, {0.0f, 0.0f});
-            break;
-        case AnchorLayout::BottonCenter:
-            set({0.5f, 0.0f}, {0.5f, 0.0f});
-            break;
-        case AnchorLayout::BottomRight:
-            set({1.0f, 0.0f}, {1.0f, 0.0f});
-            break;
-        case AnchorLayout::BottomStretch:
-            break;
         case AnchorLayout::VertStretchLeft:
             set({0.0f, 0.0f}, {0.0f, 1.0f});
             break;
@@ -60,37 +49,13 @@ void UIRectExtensions::SetAnchor(engine::RectTransform& rect, AnchorLayout layou
         case AnchorLayout::StretchAll:
             set({0.0f, 0.0f}, {1.0f, 1.0f});
             break;
+        default:
+            break;  // BottomStretch keeps the anchors, and so does a value that is no preset
     }
 }
 
 void UIRectExtensions::SetPivot(engine::RectTransform& rect, PivotLayout layout) {
-    switch (layout) {
-        case PivotLayout::TopLeft:
-            rect.SetPivot({0.0f, 1.0f});
-            break;
-        case PivotLayout::TopCenter:
-            rect.SetPivot({0.5f, 1.0f});
-            break;
-        case PivotLayout::TopRight:
-            rect.SetPivot({1.0f, 1.0f});
-            break;
-        case PivotLayout::MiddleLeft:
-            rect.SetPivot({0.0f, 0.5f});
-            break;
-        case PivotLayout::MiddleCenter:
-            rect.SetPivot({0.5f, 0.5f});
-            break;
-        case PivotLayout::MiddleRight:
-            rect.SetPivot({1.0f, 0.5f});
-            break;
-        case PivotLayout::BottomLeft:
-            rect.SetPivot({0.0f, 0.0f});
-            break;
-        case PivotLayout::BottomCenter:
-            rect.SetPivot({0.5f, 0.0f});
-            break;
-        case PivotLayout::BottomRight:
-            rect.SetPivot({1.0f, 0.0f});
-            break;
+    if (const std::optional<int> cell = EnumExtensions::ToIntValue(layout)) {
+        rect.SetPivot(GridPoint(*cell));
     }
 }

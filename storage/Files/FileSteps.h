@@ -32,8 +32,9 @@ public:
     virtual int Remove(int folder, const std::string& name) = 0;
 };
 
-/// The real calls.
-class PosixFileSteps final : public FileSteps {
+/// The real calls. Open to derivation so that a test or a benchmark can change single steps
+/// and keep the real ones for the rest.
+class PosixFileSteps : public FileSteps {
 public:
     /// The one shared instance; it holds no state.
     static PosixFileSteps& Instance();

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "storage/Json/Utf8.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -95,54 +97,6 @@ bool IsWhiteSpace(char32_t c) noexcept {
 
 // ---------------------------------------------------------------------------------------------
 // UTF-8 and UTF-16 units
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-struct CodePoint {
-    char32_t code;  // kReplacementCharacter when not valid
-    int length;     // bytes it takes, at least 1
-    bool valid;
-};
-
-// Decodes the UTF-8 sequence at `p` (p < end). Bytes that are not UTF-8 give one invalid result
-// per maximal ill-formed subsequence: the longest start of a valid sequence, or one byte.
-// `surrogates` also accepts ED A0..BF xx, the form in which a tree's text holds a lone
-// surrogate; the reader's input never holds one (in UTF-8 it is not a character).
-CodePoint DecodeUtf8(const char* p, const char* end, bool surrogates) noexcept {
-    const auto lead = static_cast<unsigned char>(*p);
-    if (lead < 0x80) return {lead, 1, true};
-    int more;
-    char32_t code;
-    unsigned low = 0x80;
-    unsigned high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        more = 1;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        more = 2;
-        code = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;                  // no overlong forms
-        if (lead == 0xED && !surrogates) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        more = 3;
-        code = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;   // no overlong forms
-        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    } else {
-        return {kReplacementCharacter, 1, false};
-    }
-    int length = 1;
-    for (int i = 0; i < more; ++i) {
-        if (end - p <= length) return {kReplacementCharacter, length, false};
-        const auto next = static_cast<unsigned char>(p[length]);
-        if (next < low || next > high) return {kReplacementCharacter, length, false};
-        code = (code << 6) | (next & 0x3F);
-        ++length;
-        low = 0x80;
-        high = 0xBF;
-    }
-    return {code, length, true};
-}
 
 // Writes `c` (up to U+10FFFF; a surrogate as its three-byte form) and returns the new end.
 char* EncodeUtf8(char* o, char32_t c) noexcept {

@@ -19,7 +19,6 @@
 namespace {
 
 using testing_support::TempFolder;
-using Trelk::Systems::Storage::FileSteps;
 using Trelk::Systems::Storage::FolderEntry;
 using Trelk::Systems::Storage::IsTemporaryName;
 using Trelk::Systems::Storage::PosixFileSteps;
@@ -30,49 +29,44 @@ enum class Step { Open, Write, Sync, Close, Rename, SyncFolder };
 
 // Real file calls, except that one chosen call fails once with a chosen error, or (for Write)
 // writes only part of what it was given.
-class FaultyFileSteps final : public FileSteps {
+class FaultyFileSteps final : public PosixFileSteps {
 public:
     Step failing = Step::Open;
     int error = EIO;
     bool shortWrite = false;   // the write succeeds but takes only a few bytes
     bool interrupted = false;  // the write fails once with EINTR
-    int removes = 0;
 
     int CreateExclusive(int folder, const std::string& name) override {
-        return Fail(Step::Open) ? -1 : real.CreateExclusive(folder, name);
+        return Fail(Step::Open) ? -1 : PosixFileSteps::CreateExclusive(folder, name);
     }
     ssize_t Write(int fd, const void* data, std::size_t size) override {
         if (failing == Step::Write && !used_) {
             used_ = true;
-            if (shortWrite) return real.Write(fd, data, size < 3 ? size : 3);
+            if (shortWrite) return PosixFileSteps::Write(fd, data, size < 3 ? size : 3);
             errno = interrupted ? EINTR : error;
             return -1;
         }
-        return real.Write(fd, data, size);
+        return PosixFileSteps::Write(fd, data, size);
     }
-    int Sync(int fd) override { return Fail(Step::Sync) ? -1 : real.Sync(fd); }
+    int Sync(int fd) override { return Fail(Step::Sync) ? -1 : PosixFileSteps::Sync(fd); }
     int Close(int fd) override {
         if (Fail(Step::Close)) {
-            real.Close(fd);  // the descriptor is gone either way, as with a real failed close
+            // The descriptor is gone either way, as with a real failed close.
+            PosixFileSteps::Close(fd);
             errno = error;
             return -1;
         }
-        return real.Close(fd);
+        return PosixFileSteps::Close(fd);
     }
     int Rename(int folder, const std::string& a, const std::string& b) override {
-        return Fail(Step::Rename) ? -1 : real.Rename(folder, a, b);
+        return Fail(Step::Rename) ? -1 : PosixFileSteps::Rename(folder, a, b);
     }
     int RenameNoReplace(int folder, const std::string& a, const std::string& b) override {
-        return Fail(Step::Rename) ? -1 : real.RenameNoReplace(folder, a, b);
+        return Fail(Step::Rename) ? -1 : PosixFileSteps::RenameNoReplace(folder, a, b);
     }
     int SyncFolder(int folder) override {
-        return Fail(Step::SyncFolder) ? -1 : real.SyncFolder(folder);
+        return Fail(Step::SyncFolder) ? -1 : PosixFileSteps::SyncFolder(folder);
     }
-    int Remove(int folder, const std::string& name) override {
-        ++removes;
-        return real.Remove(folder, name);
-    }
-    int syncCalls = 0;
 
 private:
     bool Fail(Step step) {
@@ -81,13 +75,12 @@ private:
         errno = error;
         return true;
     }
-    PosixFileSteps& real = PosixFileSteps::Instance();
     bool used_ = false;
 };
 
 // Real file calls that note the temporary names asked for; the first `taken` creations fail as
 // if the name were already there.
-class NamingSteps final : public FileSteps {
+class NamingSteps final : public PosixFileSteps {
 public:
     std::vector<std::string> names;
     int taken = 0;
@@ -100,25 +93,12 @@ public:
             errno = EEXIST;
             return -1;
         }
-        return real.CreateExclusive(folder, name);
+        return PosixFileSteps::CreateExclusive(folder, name);
     }
     ssize_t Write(int fd, const void* d, std::size_t n) override {
         if (whileWriting) whileWriting();
-        return real.Write(fd, d, n);
+        return PosixFileSteps::Write(fd, d, n);
     }
-    int Sync(int fd) override { return real.Sync(fd); }
-    int Close(int fd) override { return real.Close(fd); }
-    int Rename(int f, const std::string& a, const std::string& b) override {
-        return real.Rename(f, a, b);
-    }
-    int RenameNoReplace(int f, const std::string& a, const std::string& b) override {
-        return real.RenameNoReplace(f, a, b);
-    }
-    int SyncFolder(int f) override { return real.SyncFolder(f); }
-    int Remove(int f, const std::string& n) override { return real.Remove(f, n); }
-
-private:
-    PosixFileSteps& real = PosixFileSteps::Instance();
 };
 
 TEST(ReplaceFileAtomically, TemporaryFilesHaveShortNewNamesAndNeverOpenAnExistingEntry) {

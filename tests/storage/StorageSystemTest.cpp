@@ -26,7 +26,6 @@ using Trelk::Systems::Core::ReactiveVariables::IntVariable;
 using Trelk::Systems::Core::ReactiveVariables::StringVariable;
 using Trelk::Systems::Core::ReactiveVariables::Variable;
 using Trelk::Systems::Core::ReactiveVariables::Vector2Variable;
-using Trelk::Systems::Storage::FileSteps;
 using Trelk::Systems::Storage::PosixFileSteps;
 using Trelk::Systems::Storage::StorageSystem;
 using trelk_mordan::Scripts::Systems::UpgradeSystem::IntUpgradeSystem;
@@ -475,13 +474,9 @@ TEST_F(StorageSystemTest, FileNameOutsideTheFolderIsRefused) {
     EXPECT_TRUE(storage->IsInitialized());
 }
 
-// Real file calls except for a rename that fails.
-class FailingRename final : public FileSteps {
+// Real file calls except for the renames, which fail.
+class FailingRename final : public PosixFileSteps {
 public:
-    int CreateExclusive(int f, const std::string& n) override { return real.CreateExclusive(f, n); }
-    ssize_t Write(int fd, const void* d, std::size_t n) override { return real.Write(fd, d, n); }
-    int Sync(int fd) override { return real.Sync(fd); }
-    int Close(int fd) override { return real.Close(fd); }
     int Rename(int, const std::string&, const std::string&) override {
         errno = EACCES;
         return -1;
@@ -490,11 +485,6 @@ public:
         errno = EACCES;
         return -1;
     }
-    int SyncFolder(int f) override { return real.SyncFolder(f); }
-    int Remove(int f, const std::string& n) override { return real.Remove(f, n); }
-
-private:
-    PosixFileSteps& real = PosixFileSteps::Instance();
 };
 
 TEST_F(StorageSystemTest, FailedWriteIsLoggedAndTheOldFileStays) {
