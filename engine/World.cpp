@@ -60,13 +60,8 @@ std::string DescribeFailure(const std::string& name, const char* call) {
 }
 }  // namespace
 
-template <class F>
-void World::Guarded(Component& component, const char* call, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        log_.Error(DescribeFailure(component.GetSceneObject().Name(), call));
-    }
+void World::ReportFailure(const std::string& name, const char* call) {
+    log_.Error(DescribeFailure(name, call));
 }
 
 template <class F>
@@ -74,7 +69,7 @@ void World::GuardedAsset(Asset& asset, const char* call, F&& f) {
     try {
         f();
     } catch (...) {
-        log_.Error(DescribeFailure(asset.Name(), call));
+        ReportFailure(asset.Name(), call);
     }
 }
 

@@ -118,6 +118,19 @@ public:
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
 
+    // ----- calls into components -----
+    /// Runs `f`, the engine's call `call` into `component`'s code; an exception it throws
+    /// becomes one error line, "Exception in <call> of '<object name>': <what>", and only that
+    /// call ends. Every engine layer calls components' handlers through this.
+    template <class F>
+    void Guarded(Component& component, const char* call, F&& f) {
+        try {
+            f();
+        } catch (...) {
+            ReportFailure(component.GetSceneObject().Name(), call);
+        }
+    }
+
     // ----- modules -----
     /// The World's module of type T, made on first use (T is constructed from the World).
     template <class T>
@@ -169,9 +182,9 @@ private:
     void DisableComponent(Component& component);
     void CallAwake(Component& component);
     template <class F>
-    void Guarded(Component& component, const char* call, F&& f);
-    template <class F>
     void GuardedAsset(Asset& asset, const char* call, F&& f);
+    // Writes the error line for the exception being handled; called from a catch block only.
+    void ReportFailure(const std::string& name, const char* call);
 
     void DestroySceneObjectNow(SceneObject& object);
     void DestroyComponentNow(Component& component);

@@ -540,19 +540,13 @@ struct PhysicsWorld::Impl {
             collision.rigidbody = other.body.Get();
             collision.collider = other.collider.Get();
             const char* call = began ? "OnCollisionEnter" : "OnCollisionExit";
-            try {
+            world.Guarded(*component, call, [&] {
                 if (began) {
                     component->OnCollisionEnter(collision);
                 } else {
                     component->OnCollisionExit(collision);
                 }
-            } catch (const std::exception& e) {
-                world.GetLog().Error(std::string("Exception in ") + call + " of '" +
-                                     component->GetSceneObject().Name() + "': " + e.what());
-            } catch (...) {
-                world.GetLog().Error(std::string("Exception in ") + call + " of '" +
-                                     component->GetSceneObject().Name() + "': unknown exception");
-            }
+            });
         }
     }
 

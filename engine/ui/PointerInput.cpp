@@ -219,15 +219,8 @@ void PointerInput::Send(RefBase& target, void (Handler::*call)(const PointerEven
     for (std::size_t i = 0; i < handlers.size(); ++i) {
         auto* component = static_cast<Component*>(handlers[i].GetObject());
         if (component == nullptr || !component->IsActiveAndEnabled()) continue;
-        try {
-            (dynamic_cast<Handler*>(component)->*call)(data);
-        } catch (const std::exception& e) {
-            GetWorld().GetLog().Error(std::string("Exception in ") + name + " of '" +
-                                      component->GetSceneObject().Name() + "': " + e.what());
-        } catch (...) {
-            GetWorld().GetLog().Error(std::string("Exception in ") + name + " of '" +
-                                      component->GetSceneObject().Name() + "': unknown exception");
-        }
+        GetWorld().Guarded(*component, name,
+                           [&] { (dynamic_cast<Handler*>(component)->*call)(data); });
     }
 }
 

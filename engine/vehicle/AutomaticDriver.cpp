@@ -154,15 +154,7 @@ void AutomaticDriver::ApplyFinishRule(VehicleController& car) {
         // A subscriber may destroy this car; what is left of the rule then has nothing to do.
         const Ref<AutomaticDriver> self(this);
         const Ref<VehicleController> carRef(&car);
-        try {
-            RaiseOnFinish();
-        } catch (const std::exception& e) {
-            GetWorld().GetLog().Error("Exception in onFinish of '" + GetSceneObject().Name() +
-                                      "': " + e.what());
-        } catch (...) {
-            GetWorld().GetLog().Error("Exception in onFinish of '" + GetSceneObject().Name() +
-                                      "': unknown exception");
-        }
+        GetWorld().Guarded(*this, "onFinish", [this] { RaiseOnFinish(); });
         if (!self) return;
         isFinished = true;
         if (VehicleController* c = carRef.Get()) c->SetEngineRunning(false);
