@@ -3,25 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-float Channel(const std::string& digits, std::size_t at, std::string_view original) {
-    const int high = HexDigit(digits[at]);
-    const int low = HexDigit(digits[at + 1]);
-    if (high < 0 || low < 0) {
-        throw std::invalid_argument("FromHex: not hexadecimal: \"" + std::string(original) + "\"");
-    }
-    return static_cast<float>(high * 16 + low) / 255.0f;
-}
-
-}  // namespace
+#include "engine/ui/HexColor.h"
 
 engine::Color ColorExtensions::FromHex(std::string_view text) {
     std::string digits;
@@ -33,11 +15,12 @@ engine::Color ColorExtensions::FromHex(std::string_view text) {
         throw std::invalid_argument("FromHex: needs six or eight hexadecimal digits: \"" +
                                     std::string(text) + "\"");
     }
+    // Digits past the alpha pair are ignored.
     engine::Color color;
-    color.r = Channel(digits, 0, text);
-    color.g = Channel(digits, 2, text);
-    color.b = Channel(digits, 4, text);
-    color.a = digits.size() > 6 ? Channel(digits, 6, text) : 1.0f;
+    if (!engine::ReadHexColor(std::string_view(digits).substr(0, digits.size() > 6 ? 8 : 6),
+                              color)) {
+        throw std::invalid_argument("FromHex: not hexadecimal: \"" + std::string(text) + "\"");
+    }
     return color;
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/ui/HexColor.h"
+
 namespace engine {
 
 namespace {
@@ -28,28 +30,8 @@ constexpr std::array<NamedColor, 11> kNamedColors{{
     {"yellow", {1.0f, 1.0f, 0.0f, 1.0f}},
 }};
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool ReadHex(std::string_view digits, Color& color) {
-    if (digits.size() != 6 && digits.size() != 8) return false;
-    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
-        const int high = HexDigit(digits[i]);
-        const int low = HexDigit(digits[i + 1]);
-        if (high < 0 || low < 0) return false;
-        channels[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    color = {channels[0], channels[1], channels[2], channels[3]};
-    return true;
-}
-
 bool ReadColorValue(std::string_view value, Color& color) {
-    if (!value.empty() && value[0] == '#') return ReadHex(value.substr(1), color);
+    if (!value.empty() && value[0] == '#') return ReadHexColor(value.substr(1), color);
     for (const NamedColor& named : kNamedColors) {
         if (named.name == value) {
             color = named.color;
