@@ -8,26 +8,17 @@
 namespace app {
 
 void CarSounds::OnEnable() {
-    touches_ = GetSceneObject().GetComponent<trelk_game::Scripts::RaycastEvents>();
-    if (auto* touches = touches_.Get()) {
-        touches->onPointerDown.Subscribe(engine::Delegate<>::Bind<&CarSounds::EngineStarted>(this));
-    }
-    driver_ = GetSceneObject().GetComponent<engine::AutomaticDriver>();
-    if (auto* driver = driver_.Get()) {
-        driver->onFinish.Subscribe(engine::Delegate<>::Bind<&CarSounds::Finished>(this));
-    }
+    touches_.Join(GetSceneObject().GetComponent<trelk_game::Scripts::RaycastEvents>(),
+                  &trelk_game::Scripts::RaycastEvents::onPointerDown,
+                  engine::Delegate<>::Bind<&CarSounds::EngineStarted>(this));
+    finishes_.Join(GetSceneObject().GetComponent<engine::AutomaticDriver>(),
+                   &engine::AutomaticDriver::onFinish,
+                   engine::Delegate<>::Bind<&CarSounds::Finished>(this));
 }
 
 void CarSounds::OnDisable() {
-    if (auto* touches = touches_.Get()) {
-        touches->onPointerDown.Unsubscribe(
-            engine::Delegate<>::Bind<&CarSounds::EngineStarted>(this));
-    }
-    if (auto* driver = driver_.Get()) {
-        driver->onFinish.Unsubscribe(engine::Delegate<>::Bind<&CarSounds::Finished>(this));
-    }
-    touches_ = nullptr;
-    driver_ = nullptr;
+    touches_.Leave();
+    finishes_.Leave();
 }
 
 void CarSounds::OnCollisionEnter(const engine::Collision& /*collision*/) { Play("Crash"); }

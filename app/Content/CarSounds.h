@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CallbackSubscription.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
@@ -37,8 +38,8 @@ private:
     void Finished() { Play("Finish"); }
 
     // What was joined at enable, left again at disable.
-    engine::Ref<trelk_game::Scripts::RaycastEvents> touches_;
-    engine::Ref<engine::AutomaticDriver> driver_;
+    engine::CallbackSubscription<> touches_;
+    engine::CallbackSubscription<> finishes_;
 };
 
 }  // namespace app

@@ -30,20 +30,11 @@ void CarController::Awake() {
 }
 
 void CarController::OnEnable() {
-    subscribedTo_ = _raycastEvents;
-    if (auto* events = subscribedTo_.Get()) {
-        events->onPointerDown.Subscribe(
-            engine::Delegate<>::Bind<&CarController::StartDriving>(this));
-    }
+    touches_.Join(_raycastEvents.Get(), &::trelk_game::Scripts::RaycastEvents::onPointerDown,
+                  engine::Delegate<>::Bind<&CarController::StartDriving>(this));
 }
 
-void CarController::OnDisable() {
-    if (auto* events = subscribedTo_.Get()) {
-        events->onPointerDown.Unsubscribe(
-            engine::Delegate<>::Bind<&CarController::StartDriving>(this));
-    }
-    subscribedTo_ = nullptr;
-}
+void CarController::OnDisable() { touches_.Leave(); }
 
 void CarController::StartDriving() {
     engine::VehicleController* vehicle = _vehicle.Get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Events/SimpleEvent.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ref.h"
@@ -62,7 +63,7 @@ private:
     // The pending failure call; empty until the first collision.
     engine::TaskHandle _delayedCall;
     // The raycast events subscribed to at enable; disable leaves that very one.
-    engine::Ref<::trelk_game::Scripts::RaycastEvents> subscribedTo_;
+    engine::CallbackSubscription<> touches_;
 };
 
 }  // namespace trelk_project_base::trelk_game::Scripts::Gameplay

@@ -20,8 +20,7 @@ using Data = engine::PointerEventData;
 }  // namespace
 
 void RaycastEvents::OnEnable() {
-    subscribedTo_ = _customInput;
-    CustomInput* input = subscribedTo_.Get();
+    CustomInput* input = _customInput.Get();
     if (input == nullptr) {
         if (!reportedMissingInput_) {
             reportedMissingInput_ = true;
@@ -31,22 +30,18 @@ void RaycastEvents::OnEnable() {
         }
         return;
     }
-    input->onDrag.Subscribe(engine::Delegate<Data>::Bind<&RaycastEvents::HandleDrag>(this));
-    input->onPointerDown.Subscribe(
-        engine::Delegate<Data>::Bind<&RaycastEvents::HandlePointerDown>(this));
-    input->onPointerUp.Subscribe(
-        engine::Delegate<Data>::Bind<&RaycastEvents::HandlePointerUp>(this));
+    drags_.Join(input, &CustomInput::onDrag,
+                engine::Delegate<Data>::Bind<&RaycastEvents::HandleDrag>(this));
+    presses_.Join(input, &CustomInput::onPointerDown,
+                  engine::Delegate<Data>::Bind<&RaycastEvents::HandlePointerDown>(this));
+    releases_.Join(input, &CustomInput::onPointerUp,
+                   engine::Delegate<Data>::Bind<&RaycastEvents::HandlePointerUp>(this));
 }
 
 void RaycastEvents::OnDisable() {
-    if (CustomInput* input = subscribedTo_.Get()) {
-        input->onDrag.Unsubscribe(engine::Delegate<Data>::Bind<&RaycastEvents::HandleDrag>(this));
-        input->onPointerDown.Unsubscribe(
-            engine::Delegate<Data>::Bind<&RaycastEvents::HandlePointerDown>(this));
-        input->onPointerUp.Unsubscribe(
-            engine::Delegate<Data>::Bind<&RaycastEvents::HandlePointerUp>(this));
-    }
-    subscribedTo_ = nullptr;
+    drags_.Leave();
+    presses_.Leave();
+    releases_.Leave();
 }
 
 engine::Camera* RaycastEvents::GetCamera() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/CallbackList.h"
+#include "engine/CallbackSubscription.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
@@ -77,8 +78,10 @@ private:
 
     bool isHovering = false;
     engine::Ref<engine::Camera> cachedCamera;
-    // The input asset subscribed to at enable; disable leaves that very one.
-    engine::Ref<CustomInput> subscribedTo_;
+    // The input asset's lists joined at enable; disable leaves those very ones.
+    engine::CallbackSubscription<engine::PointerEventData> drags_;
+    engine::CallbackSubscription<engine::PointerEventData> presses_;
+    engine::CallbackSubscription<engine::PointerEventData> releases_;
     bool reportedMissingInput_ = false;
     bool reportedNoCamera_ = false;
 };
